@@ -27,6 +27,8 @@
 #include "bench/fixture_pages.h"
 #include "http/cookies.h"
 #include "http/http_request.h"
+#include "pages/listing_page.h"
+#include "pages/message_page.h"
 #include "retrieval/number_listing.h"
 #include "tests/support/test_server.h"
 #include "text/code_page.h"
@@ -38,12 +40,6 @@ namespace smsdock::bench {
 namespace {
 
 constexpr std::size_t kMiB = 1024 * 1024;
-
-// The patterns of the listing and message routines, as they write them.
-constexpr const char* kDomesticNumberPattern =
-    R"re(<p class="layuiadmin-big-font card-phone" id="(.*?)")re";
-constexpr const char* kMessagePattern =
-    R"re(<td style="">(.*?)</td>\s+<td style="text-align: center">(.*?)</td>)re";
 
 constexpr std::string_view kPageSelector = "组合框1";
 

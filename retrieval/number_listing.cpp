@@ -1,14 +1,12 @@
 #include "retrieval/number_listing.h"
 
-#include <algorithm>
-#include <string>
+#include <vector>
 
 #include "app/state/globals.h"
-#include "app/state/site_settings.h"
 #include "app/state/window_names.h"
 #include "http/http_request.h"
+#include "pages/listing_page.h"
 #include "retrieval/gbk_text.h"
-#include "text/code_page.h"
 #include "text/regex_matcher.h"
 #include "text/text_ops.h"
 #include "ui/window_layer.h"
@@ -16,66 +14,47 @@
 namespace smsdock {
 namespace {
 
-constexpr const char* kDomesticNumberPattern =
-    R"re(<p class="layuiadmin-big-font card-phone" id="(.*?)")re";
-constexpr const char* kForeignNumberPattern =
-    R"re(<span class="country-bh">(.*?)</span>(.*?)</a>)re";
-constexpr const char* kPageCountPattern = R"re(>(\d+)</a></li>)re";
-
-// A hostile or broken page could name billions of pages; the selector never offers more.
-constexpr int kMaxPageCount = 9999;
-
-enum class Platform { Domestic, Foreign };
-
 // Where the listing routines differ; everything else is the shared listing steps.
 struct ListingMember {
     Platform platform;
     // A fetch lists the page chosen in the selector from the secondary site; the other members
     // list page 1 from the primary site.
-    bool fetch;
-    const char* hint;
-    bool clearSelector;
-    bool fillSelector;
-    const char* switchText;  // written to 透明标签6, or null
-    bool showPopup;
+    bool fetch = false;
+    const char* hint = nullptr;
+    bool clearSelector = false;
+    bool fillSelector = false;
+    const char* switchText = nullptr;  // written to 透明标签6, or null
+    bool showPopup = false;
 };
 
 constexpr const char* kFetchHint = "单击号码即可复制，双击号码获取短信";
 constexpr const char* kSwitchHint = "单击号码复制，双击号码获取短信";
 
 constexpr ListingMember kFetchDomestic{
-    Platform::Domestic, true, kFetchHint, false, false, nullptr, false};
-constexpr ListingMember kFetchForeign{Platform::Foreign, true, kFetchHint, false, false,
-                                      nullptr,           false};
-constexpr ListingMember kSwitchDomestic{Platform::Domestic, false, kSwitchHint, true, true,
-                                        "已切换至国内号码", true};
-constexpr ListingMember kSwitchForeign{Platform::Foreign,  false, kSwitchHint, true, true,
-                                       "已切换至国外号码", false};
+    .platform = Platform::Domestic, .fetch = true, .hint = kFetchHint};
+constexpr ListingMember kFetchForeign{
+    .platform = Platform::Foreign, .fetch = true, .hint = kFetchHint};
+constexpr ListingMember kSwitchDomestic{.platform = Platform::Domestic,
+                                        .hint = kSwitchHint,
+                                        .clearSelector = true,
+                                        .fillSelector = true,
+                                        .switchText = "已切换至国内号码",
+                                        .showPopup = true};
+constexpr ListingMember kSwitchForeign{.platform = Platform::Foreign,
+                                       .hint = kSwitchHint,
+                                       .clearSelector = true,
+                                       .fillSelector = true,
+                                       .switchText = "已切换至国外号码"};
 constexpr ListingMember kFirstDomestic{
-    Platform::Domestic, false, kSwitchHint, false, true, nullptr, false};
+    .platform = Platform::Domestic, .hint = kSwitchHint, .fillSelector = true};
 
 constexpr std::string_view kNumberList = "超级列表框1";
 constexpr std::string_view kPageSelector = "组合框1";
 
-Text ListingUrl(const ListingMember& member, const Text& pageValue) {
-    const std::string folder = member.platform == Platform::Domestic ? "/dl/" : "/gw/";
-    if (member.fetch) return Sites().secondary.Url(folder + pageValue.str() + ".html");
-    return Sites().primary.Url(folder + "1.html");
-}
-
-// The number cell: " " + number + " " for a domestic row, code + rest + " " for a foreign one.
-Text NumberCell(const ListingMember& member, const RegexMatcher& matcher, int i) {
-    if (member.platform == Platform::Domestic)
-        return Text(" ") + matcher.SubmatchText(i, 1) + Text(" ");
-    return matcher.SubmatchText(i, 1) + matcher.SubmatchText(i, 2) + Text(" ");
-}
-
 // The page count from the LAST pagination link of the page, and a selector item per page.
 void FillPageSelector(RegexMatcher& matcher, const Text& page) {
-    matcher.Search(kPageCountPattern, page);
-    const int m = matcher.MatchCount();
     // The bound of the fill is this routine's own count, whatever another thread stores.
-    const int pages = std::min(TextToInt(matcher.SubmatchText(m, 1)), kMaxPageCount);
+    const int pages = PageCountOf(matcher, page);
     PageCount = pages;
     for (int j = 1; j <= pages; ++j)
         AddItem(kMainWindow, kPageSelector, GbkText("第") + IntToText(j) + GbkText("页"), j);
@@ -96,19 +75,17 @@ void RunListingSteps(const ListingMember& member) {
     Bytes body;
     {
         const BusyCursor busy;
-        body = HttpRequest(ListingUrl(member, pageValue));
+        body = HttpRequest(member.fetch ? ChosenPageUrl(member.platform, pageValue)
+                                        : FirstPageUrl(member.platform));
     }
-    const Text page = Utf8ToAnsi(BytesToText(body));
+    const Text page = PageText(body);
 
-    matcher.Search(
-        member.platform == Platform::Domestic ? kDomesticNumberPattern : kForeignNumberPattern,
-        page);
-    const int n = matcher.MatchCount();
+    const std::vector<Text> cells = NumberCells(matcher, member.platform, page);
     const Text hint = GbkText(member.hint);
-    for (int i = 1; i <= n; ++i) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
         const int row = InsertRow(kMainWindow, kNumberList);
-        SetCellText(kMainWindow, kNumberList, row, 0, IntToText(i));
-        SetCellText(kMainWindow, kNumberList, row, 1, NumberCell(member, matcher, i));
+        SetCellText(kMainWindow, kNumberList, row, 0, IntToText(static_cast<int>(i) + 1));
+        SetCellText(kMainWindow, kNumberList, row, 1, cells[i]);
         SetCellText(kMainWindow, kNumberList, row, 2, hint);
     }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/demo/page_patterns.h"
+#include "tests/demo/page_reading.h"
 #include "text/code_page.h"
 #include "text/extract.h"
 
@@ -82,16 +82,20 @@ TEST(DemoPages, PageLinksEndWithTheLastPageOnEveryPage) {
     ContentSettings bare;
     bare.pagination = false;
     const Text page = ListingAsSeen(bare, Platform::Domestic, 1);
-    EXPECT_TRUE(FindAll(kPageCountPattern, page).empty());
-    EXPECT_EQ(FindAll(kDomesticNumberPattern, page).size(), 20u);
+    EXPECT_EQ(PageCountOf(page), 0);
+    EXPECT_EQ(CellsOf(Platform::Domestic, page).size(), 20u);
 }
 
 TEST(DemoPages, ForeignLinksComeWithAndWithoutASpaceBeforeTheNumber) {
     const ContentSettings s;
-    const auto matches = FindAll(kForeignNumberPattern, ListingAsSeen(s, Platform::Foreign, 1));
-    ASSERT_GE(matches.size(), 2u);
-    EXPECT_EQ(matches[0][1], " " + NumbersOnPage(s, Platform::Foreign, 1)[0].number);
-    EXPECT_EQ(matches[1][1], NumbersOnPage(s, Platform::Foreign, 1)[1].number);
+    const auto cells = CellsOf(Platform::Foreign, ListingAsSeen(s, Platform::Foreign, 1));
+    const auto numbers = NumbersOnPage(s, Platform::Foreign, 1);
+    ASSERT_GE(cells.size(), 2u);
+    EXPECT_EQ(cells[0], numbers[0].countryCode + " " + numbers[0].number + " ");
+    EXPECT_EQ(cells[1], numbers[1].countryCode + numbers[1].number + " ");
+    // Message retrieval asks for the first number and cannot cut the second.
+    EXPECT_EQ(NumberFromCell(Text(cells[0])), Text(numbers[0].number));
+    EXPECT_EQ(NumberFromCell(Text(cells[1])), Text());
 }
 
 TEST(DemoPages, MessagesKeepEntitiesTagsAndEmojiAsWritten) {
@@ -101,17 +105,17 @@ TEST(DemoPages, MessagesKeepEntitiesTagsAndEmojiAsWritten) {
         SCOPED_TRACE(number);
         const std::string page = MessagePage(s, number, NumberSite::Primary).value_or("");
         const auto expected = MessagesOf(s, number);
-        const auto matches = FindAll(kMessagePattern, Gbk(page));
+        const auto matches = MessagesOn(Gbk(page));
         ASSERT_EQ(matches.size(), expected.size());
         ASSERT_GE(matches.size(), 8u);
         std::string contents;
         for (std::size_t i = 0; i < matches.size(); ++i) {
-            EXPECT_EQ(matches[i][0], Gbk(expected[i].content).str());
-            EXPECT_EQ(matches[i][1], expected[i].time);
+            EXPECT_EQ(matches[i].content, Gbk(expected[i].content));
+            EXPECT_EQ(matches[i].time, Text(expected[i].time));
             if (i > 0) {
-                EXPECT_LT(matches[i][1], matches[i - 1][1]) << "newest first";
+                EXPECT_LT(matches[i].time, matches[i - 1].time) << "newest first";
             }
-            contents += matches[i][0];
+            contents += matches[i].content.str();
         }
         EXPECT_THAT(contents, HasSubstr("&amp;"));
         EXPECT_THAT(contents, HasSubstr("<b>"));
