@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -65,6 +66,19 @@ struct DemoSite::Impl {
     std::vector<std::thread> threads;
     bool envFileWritten = false;
     std::mutex logMutex;
+    // When each number's message page was first asked for (--late-code).
+    std::mutex firstReadsMutex;
+    std::map<std::string, std::chrono::steady_clock::time_point> firstReads;
+
+    // The messages that have arrived for number since its page was first asked for.
+    std::vector<ListedMessage> ArrivedFor(const std::string& number) {
+        if (options.lateCodeSeconds <= 0) return {};
+        const auto now = std::chrono::steady_clock::now();
+        std::lock_guard lock(firstReadsMutex);
+        const auto first = firstReads.try_emplace(number, now).first->second;
+        if (now - first < std::chrono::seconds(options.lateCodeSeconds)) return {};
+        return {LateMessageOf(options.content, number, options.lateCodeSeconds)};
+    }
 
     void Log(const char* role, const httplib::Request& req, const httplib::Response& res) {
         std::string target = req.path;
@@ -115,7 +129,10 @@ struct DemoSite::Impl {
         s.Get(R"(/message/([^/]*)\.html)",
               [this, site](const httplib::Request& req, httplib::Response& res) {
                   if (FailNumberPage(res)) return;
-                  auto html = MessagePage(options.content, req.matches[1].str(), site);
+                  const std::string number = req.matches[1].str();
+                  auto html = IsNumberName(number)
+                                  ? MessagePage(options.content, number, site, ArrivedFor(number))
+                                  : std::nullopt;
                   html ? SendHtml(res, *html) : SendNotFound(res);
               });
     }

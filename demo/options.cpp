@@ -130,6 +130,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
                            NoticeKey::JumpLink})},
         {"no-marker", Takes::Nothing, flag(c.noticeMarker, false)},
         {"slow-ms", Takes::Value, number(o.slowMs, 0, 600000)},
+        {"late-code", Takes::Value, number(o.lateCodeSeconds, 1, 86400)},
         {"fail", Takes::OptionalValue,
          [&o](const std::optional<std::string>& value) -> std::string {
              if (!value || *value == "500") {
@@ -252,6 +253,8 @@ Pages:
   --foreign-pages N      foreign listing pages (default 3)
   --per-page N           numbers on each listing page (default 20)
   --no-pagination        listing pages without page links (SmsDock then counts 0 pages)
+  --late-code SECONDS    a number's message page gains a new message with a code SECONDS
+                         after the page was first asked for (try: smsdock-cli wait NUMBER)
 
 Notice post:
   --latest VERSION       the latest version it announces (default 1.8, the running version)

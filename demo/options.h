@@ -27,6 +27,9 @@ struct DemoOptions {
     std::optional<std::filesystem::path> envFile;  // written once every role is listening
 
     int slowMs = 0;  // delay before every answer
+    // A number's message page gains a new message with a code this many seconds after it was
+    // first asked for; 0: never.
+    int lateCodeSeconds = 0;
     FailMode failNumbers = FailMode::None;
     bool failNotice = false;    // the notice post answers 500
     bool failPictures = false;  // the pictures answer 404 with an HTML page

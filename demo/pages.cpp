@@ -63,6 +63,7 @@ enum Stream : std::uint64_t {
     kForeignStream = 2,
     kMessageStream = 3,
     kCardStream = 4,
+    kLateMessageStream = 5,
 };
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
@@ -298,6 +299,9 @@ const char* SpecialTemplate(std::size_t slot, bool chinese) {
     }
 }
 
+// The message --late-code makes arrive.
+constexpr const char* kLateTemplate = "【码头测试】您的注册验证码是{code}，10分钟内有效。";
+
 // Latest message time on every page: 2024-06-18 20:00:00 UTC.
 constexpr std::time_t kNewestMessageTime = 1718740800;
 
@@ -521,8 +525,18 @@ std::vector<ListedMessage> MessagesOf(const ContentSettings& settings, std::stri
     return messages;
 }
 
+ListedMessage LateMessageOf(const ContentSettings& settings, std::string_view number,
+                            int afterSeconds) {
+    Random random(Mix({settings.seed, kLateMessageStream, HashOf(number)}));
+    ListedMessage m;
+    m.content = ReplaceAll(kLateTemplate, "{code}", random.Digits(6));
+    m.sender = "1069" + random.Digits(8);
+    m.time = FormatTime(kNewestMessageTime + afterSeconds);
+    return m;
+}
+
 std::optional<std::string> MessagePage(const ContentSettings& settings, std::string_view number,
-                                       NumberSite site) {
+                                       NumberSite site, const std::vector<ListedMessage>& arrived) {
     if (!IsNumberName(number)) return std::nullopt;
     const std::string n(number);
     std::string html = NumberSiteHead("号码 " + n + " 的最新短信", site);
@@ -540,7 +554,10 @@ std::optional<std::string> MessagePage(const ContentSettings& settings, std::str
         "            <th>短信内容</th>\n"
         "            <th style=\"text-align: center\">接收时间</th>\n"
         "          </tr>\n        </thead>\n        <tbody>\n";
-    for (const ListedMessage& m : MessagesOf(settings, number)) {
+    std::vector<ListedMessage> messages = arrived;
+    for (ListedMessage& m : MessagesOf(settings, number))
+        messages.push_back(std::move(m));
+    for (const ListedMessage& m : messages) {
         html += "          <tr>\n";
         html += "            <td class=\"sender\">" + m.sender + "</td>\n";
         html += "            <td style=\"\">" + m.content + "</td>\n";
