@@ -46,6 +46,8 @@ Text NoticeValue(const Text& document, const char* key) {
 }  // namespace
 
 void RunStartupCheck() {
+    // A listing the user starts while this check runs takes the place of its first listing.
+    const std::uint64_t listingsBefore = NumberListingsSoFar();
     const Text document = Utf8ToAnsi(FetchText(Sites().notice.Url(kNoticeDocumentPath)));
 
     const Text latestVersion = NoticeValue(document, "最新版本-");
@@ -63,7 +65,7 @@ void RunStartupCheck() {
     // download and quit whenever the blog is down. The program starts as if it had not asked:
     // the first page is listed, and the notice, the timer and the pictures stay as built.
     if (latestVersion.empty()) {
-        LoadFirstDomesticPage();
+        LoadFirstDomesticPage(listingsBefore);
         return;
     }
 
@@ -72,7 +74,7 @@ void RunStartupCheck() {
 
     if (latestVersion != runningVersion) RunForcedUpdate(downloadLink);
 
-    LoadFirstDomesticPage();
+    LoadFirstDomesticPage(listingsBefore);
 
     const Text none = Gbk("无");
     // The notice box has no owner, so the main window stays usable, but this thread waits for

@@ -1,5 +1,8 @@
 #include "retrieval/number_listing.h"
 
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/state/globals.h"
@@ -51,20 +54,66 @@ constexpr ListingMember kFirstDomestic{
 constexpr std::string_view kNumberList = "超级列表框1";
 constexpr std::string_view kPageSelector = "组合框1";
 
-// The page count from the LAST pagination link of the page, and a selector item per page.
-void FillPageSelector(RegexMatcher& matcher, const Text& page) {
-    // The bound of the fill is this routine's own count, whatever another thread stores.
-    const int pages = PageCountOf(matcher, page);
-    PageCount = pages;
-    for (int j = 1; j <= pages; ++j)
-        AddItem(kMainWindow, kPageSelector, GbkText("第") + IntToText(j) + GbkText("页"), j);
-    SetCurrentSelection(kMainWindow, kPageSelector, 0);
+// A listing owns the number list from the moment it empties it until another listing empties
+// it again. Each write of the list or the selector is one unit on the window thread that first
+// checks the listing still owns the list, so a listing from the start-up worker and one the
+// user starts meanwhile never mix: the one that emptied the list last fills it, the other
+// writes nothing more. On the window thread nothing can come between the steps anyway.
+class ListOwnership {
+  public:
+    // Step 2: empties the list (and the selector, for a switch) and takes the list, unless
+    // another listing has emptied it since `untouchedSince` was read.
+    ListOwnership(bool clearSelector, std::optional<std::uint64_t> untouchedSince) {
+        RunAsOneUnit([&] {
+            if (untouchedSince && RowsDeletedCount(kMainWindow, kNumberList) != *untouchedSince)
+                return;
+            DeleteAllRows(kMainWindow, kNumberList);
+            turn_ = RowsDeletedCount(kMainWindow, kNumberList);
+            if (clearSelector) ClearItems(kMainWindow, kPageSelector);
+        });
+    }
+
+    // Runs `write` as one unit while the listing still owns the list.
+    void WriteIfOwned(const std::function<void()>& write) const {
+        RunAsOneUnit([&] {
+            if (turn_ && RowsDeletedCount(kMainWindow, kNumberList) == *turn_) write();
+        });
+    }
+
+  private:
+    std::optional<std::uint64_t> turn_;  // the list's deletion count right after this listing's
+};
+
+// Step 8: a row per number cell, numbered from 1, with the member's hint.
+void FillNumberList(const ListOwnership& list, const std::vector<Text>& cells, const Text& hint) {
+    std::vector<std::vector<Text>> rows;
+    rows.reserve(cells.size());
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        rows.push_back({IntToText(static_cast<int>(i) + 1), cells[i], hint});
+    list.WriteIfOwned([&] { AppendRows(kMainWindow, kNumberList, rows); });
 }
 
-void RunListingSteps(const ListingMember& member) {
+// Step 9: the page count from the LAST pagination link of the page, and a selector item per
+// page.
+void FillPageSelector(const ListOwnership& list, RegexMatcher& matcher, const Text& page) {
+    // The bound of the fill is this routine's own count, whatever another thread stores.
+    const int pages = PageCountOf(matcher, page);
+    std::vector<Text> items;
+    items.reserve(static_cast<std::size_t>(pages));
+    for (int j = 1; j <= pages; ++j)
+        items.push_back(GbkText("第") + IntToText(j) + GbkText("页"));
+    list.WriteIfOwned([&] {
+        PageCount = pages;
+        for (int j = 1; j <= pages; ++j)
+            AddItem(kMainWindow, kPageSelector, items[static_cast<std::size_t>(j) - 1], j);
+        SetCurrentSelection(kMainWindow, kPageSelector, 0);
+    });
+}
+
+void RunListingSteps(const ListingMember& member,
+                     std::optional<std::uint64_t> untouchedSince = std::nullopt) {
     RegexMatcher matcher;
-    DeleteAllRows(kMainWindow, kNumberList);
-    if (member.clearSelector) ClearItems(kMainWindow, kPageSelector);
+    const ListOwnership list(member.clearSelector, untouchedSince);
 
     Text pageValue;
     if (member.fetch) {
@@ -80,16 +129,8 @@ void RunListingSteps(const ListingMember& member) {
     }
     const Text page = PageText(body);
 
-    const std::vector<Text> cells = NumberCells(matcher, member.platform, page);
-    const Text hint = GbkText(member.hint);
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        const int row = InsertRow(kMainWindow, kNumberList);
-        SetCellText(kMainWindow, kNumberList, row, 0, IntToText(static_cast<int>(i) + 1));
-        SetCellText(kMainWindow, kNumberList, row, 1, cells[i]);
-        SetCellText(kMainWindow, kNumberList, row, 2, hint);
-    }
-
-    if (member.fillSelector) FillPageSelector(matcher, page);
+    FillNumberList(list, NumberCells(matcher, member.platform, page), GbkText(member.hint));
+    if (member.fillSelector) FillPageSelector(list, matcher, page);
     if (member.switchText) SetCaption(kMainWindow, "透明标签6", GbkText(member.switchText));
     // Modal: the routine goes on once the user has closed the pop-up (at once when it is
     // already open).
@@ -127,6 +168,14 @@ void SwitchToForeign() {
 
 void LoadFirstDomesticPage() {
     RunListingSteps(kFirstDomestic);
+}
+
+std::uint64_t NumberListingsSoFar() {
+    return RowsDeletedCount(kMainWindow, kNumberList);
+}
+
+void LoadFirstDomesticPage(std::uint64_t listingsBefore) {
+    RunListingSteps(kFirstDomestic, listingsBefore);
 }
 
 }  // namespace smsdock

@@ -3,6 +3,8 @@
 // Filling the number list 超级列表框1 and the page selector 组合框1 from a listing page of the
 // number sites. Each routine fetches its page synchronously on the calling thread.
 
+#include <cstdint>
+
 namespace smsdock {
 
 // 按钮1: lists the page chosen in the selector for the platform whose radio button is checked.
@@ -17,5 +19,12 @@ void SwitchToForeign();
 // The start-up worker's listing of page 1 of the domestic platform: fills the list and adds the
 // pages to the selector, but clears no selector, writes no status and shows no window.
 void LoadFirstDomesticPage();
+
+// How many listings have emptied the number list so far.
+std::uint64_t NumberListingsSoFar();
+// LoadFirstDomesticPage for the start-up check, which reads NumberListingsSoFar when it begins:
+// a listing the user has started since then wins, and this one writes nothing to the list or
+// the selector and stores no page count.
+void LoadFirstDomesticPage(std::uint64_t listingsBefore);
 
 }  // namespace smsdock

@@ -289,6 +289,19 @@ int ListModel::AppendRow() {
     return row;
 }
 
+void ListModel::AppendRows(const std::vector<std::vector<Text>>& rows) {
+    if (rows.empty()) return;
+    const int first = rowCount();
+    beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
+    rows_.reserve(rows_.size() + rows.size());
+    for (const std::vector<Text>& texts : rows) {
+        std::vector<Entry>& row = rows_.emplace_back(titles_.size());
+        for (std::size_t column = 0; column < row.size() && column < texts.size(); ++column)
+            row[column] = {texts[column], ToQString(texts[column])};
+    }
+    endInsertRows();
+}
+
 void ListModel::SetCell(int row, int column, const Text& text) {
     if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return;
     Entry& cell = rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -48,7 +49,9 @@ class Control {
     virtual int SelectedRow() const { return -1; }
 
     virtual void DeleteAllRows() {}
+    virtual std::uint64_t RowsDeletedCount() const { return 0; }
     virtual int InsertRow() { return -1; }
+    virtual void AppendRows(const std::vector<std::vector<Text>>&) {}
     virtual void SetCellText(int, int, const Text&) {}
     virtual Text CellText(int, int) const { return {}; }
     virtual void ClearItems() {}
@@ -166,6 +169,9 @@ class ListModel : public QAbstractTableModel {
 
     void Clear();
     int AppendRow();
+    // Appends the rows at once: one insertion for the views, cells in column order (missing
+    // cells empty, extra cells dropped).
+    void AppendRows(const std::vector<std::vector<Text>>& rows);
     void SetCell(int row, int column, const Text& text);
     Text Cell(int row, int column) const;
 
@@ -189,8 +195,15 @@ class ListView : public QTableView, public Control {
     QWidget* Widget() override { return this; }
     Colour TextColour() const override { return colour_; }
     int SelectedRow() const override;
-    void DeleteAllRows() override { model_->Clear(); }
+    void DeleteAllRows() override {
+        model_->Clear();
+        ++deletions_;
+    }
+    std::uint64_t RowsDeletedCount() const override { return deletions_; }
     int InsertRow() override { return model_->AppendRow(); }
+    void AppendRows(const std::vector<std::vector<Text>>& rows) override {
+        model_->AppendRows(rows);
+    }
     void SetCellText(int row, int column, const Text& text) override {
         model_->SetCell(row, column, text);
     }
@@ -206,6 +219,7 @@ class ListView : public QTableView, public Control {
 
   private:
     ListModel* model_;
+    std::uint64_t deletions_ = 0;
     Colour colour_ = 0;
     bool clickArmed_ = false;     // a single left press is down
     bool inDoubleClick_ = false;  // the list is handling the second press of a double click

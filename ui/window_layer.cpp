@@ -177,8 +177,18 @@ void DeleteAllRows(std::string_view window, std::string_view list) {
     OnControl(window, list, [](Control& c) { c.DeleteAllRows(); });
 }
 
+std::uint64_t RowsDeletedCount(std::string_view window, std::string_view list) {
+    return WithControl(window, list, std::uint64_t{0},
+                       [](Control& c) { return c.RowsDeletedCount(); });
+}
+
 int InsertRow(std::string_view window, std::string_view list) {
     return WithControl(window, list, -1, [](Control& c) { return c.InsertRow(); });
+}
+
+void AppendRows(std::string_view window, std::string_view list,
+                const std::vector<std::vector<Text>>& rows) {
+    OnControl(window, list, [&](Control& c) { c.AppendRows(rows); });
 }
 
 void SetCellText(std::string_view window, std::string_view list, int row, int column,
@@ -278,6 +288,13 @@ bool StartThread(void (*routine)()) {
 
 bool OnWindowThread() {
     return App().Initialised() && App().OnWindowThread();
+}
+
+void RunAsOneUnit(const std::function<void()>& steps) {
+    App().Call(0, [&] {
+        steps();
+        return 0;
+    });
 }
 
 }  // namespace smsdock

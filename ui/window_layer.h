@@ -12,9 +12,11 @@
 // A name that matches no open window or no control of it, or a property the control's kind does
 // not have, makes a write do nothing and a read return the default. Nothing is reported.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "text/text.h"
 #include "ui/window_description.h"
@@ -100,8 +102,16 @@ int SelectedRow(std::string_view window, std::string_view control);
 
 // List views.
 void DeleteAllRows(std::string_view window, std::string_view list);
+// How many times DeleteAllRows has emptied the list since its window was built (0 when there is
+// no such list): a listing that notes it right after emptying the list can tell later whether
+// another listing has emptied it since.
+std::uint64_t RowsDeletedCount(std::string_view window, std::string_view list);
 // Appends an empty row and returns its 0-based index; -1 when there is no such list.
 int InsertRow(std::string_view window, std::string_view list);
+// Appends rows of cell texts in column order, as InsertRow and SetCellText for each cell would,
+// in one step.
+void AppendRows(std::string_view window, std::string_view list,
+                const std::vector<std::vector<Text>>& rows);
 void SetCellText(std::string_view window, std::string_view list, int row, int column,
                  const Text& text);
 // The cell's text; "" for a row or column outside the list (row -1 included).
@@ -170,6 +180,11 @@ bool StartThread(void (*routine)());
 
 // Whether the calling thread is the window thread.
 bool OnWindowThread();
+
+// Runs `steps`, which call the routines of this layer, on the window thread as one unit: no
+// event handler and no other thread's call runs between them. Called on the window thread it
+// runs them at once; once the shutdown has begun, from another thread, not at all.
+void RunAsOneUnit(const std::function<void()>& steps);
 
 // A pseudo-random integer from the calling thread's own linear congruential generator. A
 // minimum below 0 or absent counts as 0; a maximum below 0 counts as 0, absent as 2147483647;

@@ -5,7 +5,10 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "app/state/globals.h"
 #include "app/state/window_names.h"
@@ -266,6 +269,56 @@ TEST_F(RetrievalTest, StartupListingFromTheWorkerAddsPagesWithoutClearingAndWrit
     EXPECT_EQ(Status(), Text());
     EXPECT_EQ(popups_.Shown(), 0);
     EXPECT_EQ(NewRequests(sites->primary), Targets{"/dl/1.html"});
+}
+
+// The user switches to the foreign platform while the worker's listing waits for its slow
+// page: the switch emptied the list last, so its rows and pages stand and the worker's arrive
+// to nothing (no rows appended, no second "第1页", no page count of its own).
+TEST_F(RetrievalTest, AListingTheUserStartsWhileTheWorkerListsIsNeverMixedWithIt) {
+    Route slow = Route::Content(kDomesticPage1);
+    slow.delay = std::chrono::milliseconds(800);
+    sites->primary.Set("/dl/1.html", slow);
+    const Table foreignRows =
+        GbkRows({{"1", "+1 5550100 ", kSwitchHint}, {"2", "+15550100 ", kSwitchHint}});
+
+    std::atomic<bool> done = false;
+    std::thread worker([&] {
+        LoadFirstDomesticPage();
+        done = true;
+    });
+    ASSERT_TRUE(gui::WaitUntil([&] { return !NewRequests(sites->primary).empty(); }));
+    ClickControl("单选框2");
+    EXPECT_EQ(ListRows("超级列表框1"), foreignRows);
+    ASSERT_TRUE(gui::WaitUntil([&] { return done.load(); }));
+    worker.join();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(ListRows("超级列表框1"), foreignRows);
+    EXPECT_TRUE(Items().empty());
+    EXPECT_EQ(PageCount.load(), 0);
+}
+
+// The start-up check notes the listings made before it; a switch the user makes before its
+// listing begins takes the listing's place, the selector keeps only the switch's pages.
+TEST_F(RetrievalTest, TheStartupListingStepsAsideForAListingTheUserMadeDuringTheCheck) {
+    static std::uint64_t listingsBefore = 0;
+    listingsBefore = NumberListingsSoFar();
+    ClickControl("单选框1");
+    ClickControl("单选框2");
+    ClickControl("单选框1");
+    ASSERT_EQ(Items(), PageItems(57));
+    NewRequests(sites->primary);
+
+    ASSERT_TRUE(RunOnWorker([] { LoadFirstDomesticPage(listingsBefore); }));
+
+    EXPECT_EQ(ListRows("超级列表框1"), DomesticRows());
+    EXPECT_EQ(Items(), PageItems(57)) << "no page twice";
+
+    // With no listing since the check began, the start-up listing lists as usual.
+    ClearItems(kMainWindow, "组合框1");
+    listingsBefore = NumberListingsSoFar();
+    ASSERT_TRUE(RunOnWorker([] { LoadFirstDomesticPage(listingsBefore); }));
+    EXPECT_EQ(Items(), PageItems(57));
 }
 
 // ---- Messages -------------------------------------------------------------------------------

@@ -28,6 +28,7 @@
 #include "app/state/window_names.h"
 #include "http/transfer_limits.h"
 #include "notice/startup_check.h"
+#include "retrieval/number_listing.h"
 #include "tests/e2e/fixture_pages.h"
 #include "tests/e2e/main_window_fixture.h"
 #include "tests/support/raw_http_server.h"
@@ -299,9 +300,19 @@ TEST_P(HostileServer, EndsInTimeWithTheFailedPagesOutcomeAndLeavesTheWindowUsabl
     c.arrange();
 
     // The listing: the domestic switch lists page 1 and rebuilds the selector.
+    QElapsedTimer listingClock;
+    listingClock.start();
     ClickControl("单选框1");
+    const qint64 listingMs = listingClock.elapsed();
     const std::size_t listed = ListRows("超级列表框1").size();
     const std::size_t pages = Items().size();
+
+    // The same page listed from a worker thread, as the start-up check lists it: its rows reach
+    // the window thread in one piece, so it costs about what the switch did.
+    listingClock.restart();
+    const bool workerEnded = RunOnWorker(&LoadFirstDomesticPage, 300'000);
+    const qint64 workerListingMs = listingClock.elapsed();
+    const std::size_t listedByWorker = ListRows("超级列表框1").size();
 
     // The messages of a number.
     DeleteAllRows(kMainWindow, "超级列表框1");
@@ -328,11 +339,13 @@ TEST_P(HostileServer, EndsInTimeWithTheFailedPagesOutcomeAndLeavesTheWindowUsabl
     const long long peak = PeakKib();
 
     std::ostringstream outcome;
-    outcome << "listing " << listed << " rows, " << pages << " pages; messages " << messages
-            << " rows; check " << (checkBoxes < 0 ? "timed out" : "ended") << " with "
-            << std::max(checkBoxes, 0) << " boxes, " << listedByCheck << " rows; picture "
-            << picture.size() << " bytes, " << (decoded ? "decoded" : "refused") << " in "
-            << decodeMs << " ms; pages opened " << opened.size();
+    outcome << "listing " << listed << " rows, " << pages << " pages in " << listingMs
+            << " ms; from a worker " << listedByWorker << " rows in " << workerListingMs
+            << " ms; messages " << messages << " rows; check "
+            << (checkBoxes < 0 ? "timed out" : "ended") << " with " << std::max(checkBoxes, 0)
+            << " boxes, " << listedByCheck << " rows; picture " << picture.size() << " bytes, "
+            << (decoded ? "decoded" : "refused") << " in " << decodeMs << " ms; pages opened "
+            << opened.size();
 
     // The window serves the next listing from a well-behaved server.
     hostile->Respond(Page(kDomesticPage1));
@@ -344,6 +357,8 @@ TEST_P(HostileServer, EndsInTimeWithTheFailedPagesOutcomeAndLeavesTheWindowUsabl
                          std::to_string(elapsed) + " | " + std::to_string(peak) + " |");
 
     EXPECT_GE(checkBoxes, 0) << outcome.str();
+    EXPECT_TRUE(workerEnded) << outcome.str();
+    EXPECT_EQ(listedByWorker, listed) << outcome.str();
     EXPECT_FALSE(boxAfterClicks) << outcome.str();
     // A failed page costs at most the transfer limits of each of its few exchanges; a page that
     // arrived costs what filling the window with it takes (200,000 rows, twice, take tens of
