@@ -392,6 +392,8 @@ void ListView::mouseDoubleClickEvent(QMouseEvent* event) {
 PictureBox::PictureBox(const ControlDescription& description, QWidget* parent)
     : QWidget(parent), Control(description.kind) {
     Place(this, description);
+    // A shown box hides what lies beneath it, also where it has no picture to draw.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void PictureBox::SetPicture(const Bytes& picture) {
@@ -401,8 +403,11 @@ void PictureBox::SetPicture(const Bytes& picture) {
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
-    if (picture_.isNull()) return;
     QPainter painter(this);
+    // The window's background wherever the picture does not reach: an empty box, and the
+    // margins of a picture scaled down to fit.
+    painter.fillRect(rect(), palette().window());
+    if (picture_.isNull()) return;
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     QSize shown = picture_.size();
     if (shown.width() > width() || shown.height() > height())

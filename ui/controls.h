@@ -225,7 +225,8 @@ class ListView : public QTableView, public Control {
     bool inDoubleClick_ = false;  // the list is handling the second press of a double click
 };
 
-// Shows a picture scaled down to fit, never enlarged, centred.
+// Shows a picture scaled down to fit, never enlarged, centred. The whole box is opaque: where
+// there is no picture it shows the window's background, never the controls beneath it.
 class PictureBox : public QWidget, public Control {
   public:
     PictureBox(const ControlDescription& description, QWidget* parent);

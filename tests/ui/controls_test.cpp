@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <set>
 
 #include "tests/ui/gui_harness.h"
 #include "tests/ui/test_windows.h"
@@ -23,14 +24,23 @@ using gui::Find;
 using gui::Gbk;
 using gui::kTestWindow;
 
-Bytes EncodedPicture(const char* format, QSize size) {
+Bytes EncodedPicture(const char* format, QSize size, Qt::GlobalColor colour = Qt::red) {
     QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::red);
+    image.fill(colour);
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, format);
     return Bytes(data.begin(), data.end());
+}
+
+// The distinct colours of the image's pixels inside rect.
+std::set<QRgb> ColoursIn(const QImage& image, QRect rect) {
+    std::set<QRgb> colours;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            colours.insert(image.pixel(x, y));
+    return colours;
 }
 
 class ControlsTest : public ::testing::Test {
@@ -86,6 +96,39 @@ TEST_F(ControlsTest, PicturesDecodePngAndJpegAndEmptyBytesLeaveAnEmptyBox) {
     SetPicture(kTestWindow, "图片", EncodedPicture("PNG", {5, 5}));
     SetPicture(kTestWindow, "图片", ToBytes("<html>not a picture</html>"));
     EXPECT_TRUE(box->Picture().isNull());
+}
+
+TEST_F(ControlsTest, AShownPictureBoxHidesTheLabelBeneathItWholly) {
+    QWidget* window = gui::OpenWindow(kTestWindow);
+    QWidget* box = Find(kTestWindow, "图片");
+    const QRect place = box->geometry();
+    // The transparent label, filled with red blocks, lies exactly under the picture box.
+    Find(kTestWindow, "透明")->setGeometry(place);
+    std::string blocks;
+    for (int i = 0; i < 80; ++i)
+        blocks += "█";
+    SetCaption(kTestWindow, "透明", Gbk(blocks));
+    BringToTop(kTestWindow, "图片");
+    const QRgb background = window->palette().color(QPalette::Window).rgb();
+
+    SetVisible(kTestWindow, "图片", false);
+    ASSERT_GT(ColoursIn(window->grab().toImage(), place).count(qRgb(255, 0, 0)), 0u)
+        << "the label is drawn where the box lies";
+    SetVisible(kTestWindow, "图片", true);
+
+    SetPicture(kTestWindow, "图片", Bytes{});
+    EXPECT_EQ(ColoursIn(window->grab().toImage(), place), std::set<QRgb>{background});
+
+    // A wide picture is scaled down to 100 x 25 and centred: 37 rows of margin above and below.
+    SetPicture(kTestWindow, "图片", EncodedPicture("PNG", {400, 100}, Qt::blue));
+    const QImage shown = window->grab().toImage();
+    const int margin = 30;
+    EXPECT_EQ(ColoursIn(shown, QRect(place.left(), place.top(), place.width(), margin)),
+              std::set<QRgb>{background});
+    EXPECT_EQ(
+        ColoursIn(shown, QRect(place.left(), place.bottom() - margin + 1, place.width(), margin)),
+        std::set<QRgb>{background});
+    EXPECT_EQ(shown.pixel(place.center()), qRgb(0, 0, 255));
 }
 
 TEST_F(ControlsTest, VisibleIsTheControlsOwnStateAndBringToTopRaisesIt) {
