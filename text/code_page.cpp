@@ -1,7 +1,9 @@
 #include "text/code_page.h"
 
+#include <unicode/uchar.h>
 #include <unicode/ucnv.h>
 #include <unicode/unorm2.h>
+#include <unicode/utf16.h>
 
 #include <algorithm>
 #include <memory>
@@ -196,33 +198,89 @@ std::string Encode(UConverter* converter, std::u16string_view units) {
     return std::string();
 }
 
-// The units composed to NFC (a base character and its combining marks become the precomposed
-// character where one exists).
-std::u16string Composed(std::u16string_view units) {
+const UNormalizer2* Nfc() {
     UErrorCode status = U_ZERO_ERROR;
     const UNormalizer2* nfc = unorm2_getNFCInstance(&status);
-    if (U_FAILURE(status)) return std::u16string(units);
+    return U_SUCCESS(status) ? nfc : nullptr;
+}
+
+bool IsNormalized(const UNormalizer2* nfc, std::u16string_view units) {
+    UErrorCode status = U_ZERO_ERROR;
+    const bool normalized = unorm2_isNormalized(nfc, AsUChars(units.data()),
+                                                static_cast<int32_t>(units.size()), &status);
+    return U_SUCCESS(status) && normalized;
+}
+
+// The units in NFC; unchanged when the normalizer fails.
+std::u16string Normalized(const UNormalizer2* nfc, std::u16string_view units) {
+    std::u16string normalized;
     const int32_t length = static_cast<int32_t>(units.size());
-    if (unorm2_spanQuickCheckYes(nfc, AsUChars(units.data()), length, &status) == length &&
-        U_SUCCESS(status)) {
-        return std::u16string(units);
-    }
-    std::u16string composed;
     int32_t capacity = length;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        composed.resize(static_cast<std::size_t>(capacity));
-        status = U_ZERO_ERROR;
+        normalized.resize(static_cast<std::size_t>(capacity));
+        UErrorCode status = U_ZERO_ERROR;
         const int32_t written = unorm2_normalize(nfc, AsUChars(units.data()), length,
-                                                 AsUChars(composed.data()), capacity, &status);
+                                                 AsUChars(normalized.data()), capacity, &status);
         if (status == U_BUFFER_OVERFLOW_ERROR) {
             capacity = written;
             continue;
         }
         if (U_FAILURE(status)) break;
-        composed.resize(static_cast<std::size_t>(written));
-        return composed;
+        normalized.resize(static_cast<std::size_t>(written));
+        return normalized;
     }
     return std::u16string(units);
+}
+
+bool IsCombiningMark(UChar32 c) {
+    return (U_GET_GC_MASK(c) & U_GC_M_MASK) != 0;
+}
+
+// Where the run of combining marks that starts at `at` ends.
+int32_t EndOfMarks(std::u16string_view units, int32_t at) {
+    const int32_t length = static_cast<int32_t>(units.size());
+    while (at < length) {
+        int32_t next = at;
+        UChar32 c;
+        U16_NEXT(units.data(), next, length, c);
+        if (!IsCombiningMark(c)) break;
+        at = next;
+    }
+    return at;
+}
+
+// Each base character composed with the combining marks that follow it, where a precomposed
+// character exists (e + U+0301 gives é). Only the spans that carry marks are normalised: NFC
+// of the whole text would also replace single characters, such as the CJK compatibility
+// ideographs that GBK has (U+FA0C would become U+5140), which are no composites. A base that
+// NFC would replace on its own is left out of its span for the same reason.
+std::u16string Composed(std::u16string_view units) {
+    const UNormalizer2* nfc = Nfc();
+    if (!nfc || IsNormalized(nfc, units)) return std::u16string(units);
+    const int32_t length = static_cast<int32_t>(units.size());
+    std::u16string composed;
+    composed.reserve(units.size());
+    int32_t copied = 0;  // units before this are in composed
+    int32_t base = -1;   // where the character before the current one starts, if no mark
+    int32_t at = 0;
+    while (at < length) {
+        const int32_t start = at;
+        UChar32 c;
+        U16_NEXT(units.data(), at, length, c);
+        if (!IsCombiningMark(c)) {
+            base = start;
+            continue;
+        }
+        const bool joined = base >= 0 && IsNormalized(nfc, units.substr(base, start - base));
+        const int32_t spanStart = joined ? base : start;
+        const int32_t spanEnd = EndOfMarks(units, at);
+        composed.append(units.substr(copied, spanStart - copied));
+        composed += Normalized(nfc, units.substr(spanStart, spanEnd - spanStart));
+        copied = at = spanEnd;
+        base = -1;
+    }
+    composed.append(units.substr(copied));
+    return composed;
 }
 
 }  // namespace

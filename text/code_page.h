@@ -19,8 +19,10 @@ inline constexpr int kCodePageUtf8 = 65001;
 // A page's UTF-8 bytes, held in a Text, as GBK. Composes nothing: e + U+0301 gives "e?".
 Text Utf8ToAnsi(const Text& text);
 
-// UTF-16LE data up to its first zero unit as GBK, base characters composed with their
-// combining marks first (NFC): e + U+0301 gives the GBK é (A8 A6). An odd last byte is ignored.
+// UTF-16LE data up to its first zero unit as GBK, each base character composed first with the
+// combining marks that follow it: e + U+0301 gives the GBK é (A8 A6). Characters without marks
+// are kept as they are (the compatibility ideograph U+FA0C gives FE 40). An odd last byte is
+// ignored.
 Text Utf16ToGbk(const Bytes& bytes);
 
 // UTF-16LE Bytes of the text decoded in codePage, ending with a zero unit; empty text gives
@@ -37,7 +39,8 @@ Bytes ZeroedBytes(int size);
 std::u16string GbkToUtf16String(const Text& text);
 // Encodes as GBK without composition, up to the first U+0000.
 Text Utf16StringToGbk(std::u16string_view units);
-// Same, but composed to NFC first, as text arriving from the user's side (clipboard) is.
+// Same, but with base characters and their combining marks composed first, as text arriving
+// from the user's side (clipboard) is.
 Text Utf16StringToGbkComposed(std::u16string_view units);
 
 }  // namespace smsdock

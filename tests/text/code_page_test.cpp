@@ -103,6 +103,19 @@ INSTANTIATE_TEST_SUITE_P(
                     Utf16Case{"Chinese", Le(u"\u4E2D\u6587"), "\xD6\xD0\xCE\xC4"},
                     // e + U+0301 composed to é, GBK A8 A6
                     Utf16Case{"CombiningMarkComposed", Le(u"e\u0301!"), "\xA8\xA6!"},
+                    // か + U+3099 composed to が
+                    Utf16Case{"KanaVoicingMarkComposed", Le(u"\u304B\u3099"), "\xA4\xAC"},
+                    // The nine CJK compatibility ideographs GBK holds are single characters, no
+                    // composites: each keeps its own code, though NFC would map it to another
+                    // ideograph.
+                    Utf16Case{"CompatibilityIdeographsKept",
+                              Le(u"\uF92C\uF979\uF995\uF9E7\uF9F1\uFA0C\uFA0D\uFA18\uFA20"),
+                              "\xFD\x9C\xFD\x9D\xFD\x9E\xFD\x9F\xFD\xA0"
+                              "\xFE\x40\xFE\x41\xFE\x47\xFE\x49"},
+                    // Marks elsewhere in the text change nothing about them; a mark that has
+                    // no composite with the ideograph stays a mark of its own.
+                    Utf16Case{"CompatibilityIdeographBesideMarks", Le(u"e\u0301\uFA0C\u0301\uFA0C"),
+                              "\xA8\xA6\xFE\x40?\xFE\x40"},
                     Utf16Case{"SurrogatePairIsOneQuestionMark", Le(u"a\U0001F600b"), "a?b"},
                     Utf16Case{"LoneSurrogateIsQuestionMark",
                               Le(u"a\xD800"
