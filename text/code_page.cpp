@@ -2,6 +2,7 @@
 
 #include <unicode/uchar.h>
 #include <unicode/ucnv.h>
+#include <unicode/ucnv_cb.h>
 #include <unicode/unorm2.h>
 #include <unicode/utf16.h>
 
@@ -26,6 +27,17 @@ ConverterPtr OpenNamed(const char* name) {
     return converter;
 }
 
+// Writes the converter's substitute for every character it cannot encode. ICU's own substitute
+// callback writes nothing for the default-ignorable ones (U+200B, U+FEFF, U+00AD, the variation
+// selectors...), so they would vanish from the text without a trace.
+void U_CALLCONV SubstituteEveryCharacter(const void*, UConverterFromUnicodeArgs* args, const UChar*,
+                                         int32_t, UChar32, UConverterCallbackReason reason,
+                                         UErrorCode* status) {
+    if (reason > UCNV_IRREGULAR) return;  // reset, close and clone
+    *status = U_ZERO_ERROR;
+    ucnv_cbFromUWriteSub(args, 0, status);
+}
+
 // A converter for a Windows code page number, or null when ICU has none for it. Characters the
 // code page lacks are written as "?", as the Windows conversion functions write them.
 ConverterPtr OpenCodePage(int codePage) {
@@ -38,13 +50,18 @@ ConverterPtr OpenCodePage(int codePage) {
     if (codePage == kCodePageGbk) {
         converter = OpenNamed("windows-936");
         if (converter) ucnv_setSubstChars(converter.get(), "?", 1, &status);
-        return converter;
+    } else {
+        const std::string number = std::to_string(codePage);
+        converter = OpenNamed(("windows-" + number).c_str());
+        if (!converter) converter = OpenNamed(("ibm-" + number).c_str());
+        // The substitute is given as a character so that code pages without ASCII get their
+        // own "?".
+        if (converter) ucnv_setSubstString(converter.get(), u"?", 1, &status);
     }
-    const std::string number = std::to_string(codePage);
-    converter = OpenNamed(("windows-" + number).c_str());
-    if (!converter) converter = OpenNamed(("ibm-" + number).c_str());
-    // The substitute is given as a character so that code pages without ASCII get their own "?".
-    if (converter) ucnv_setSubstString(converter.get(), u"?", 1, &status);
+    if (converter) {
+        ucnv_setFromUCallBack(converter.get(), SubstituteEveryCharacter, nullptr, nullptr, nullptr,
+                              &status);
+    }
     return converter;
 }
 

@@ -3,7 +3,8 @@
 // Conversions between UTF-8 pages, UTF-16 (clipboard, Qt, the regex engine) and the GBK Text
 // the system keeps internally. Code pages are numbered as on Windows: 936 is GBK, 65001 is
 // UTF-8 and 0 is the ANSI code page, which for SmsDock is GBK as well. A character that GBK
-// lacks becomes "?"; an invalid UTF-8 sequence becomes U+FFFD and therefore "?" too.
+// lacks becomes "?", invisible ones such as U+200B and U+FEFF included; an invalid UTF-8
+// sequence becomes U+FFFD and therefore "?" too.
 
 #include <string>
 #include <string_view>

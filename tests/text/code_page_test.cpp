@@ -123,6 +123,36 @@ INSTANTIATE_TEST_SUITE_P(
                               "a?b"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct Lacking {
+    const char* name;
+    std::u16string units;
+    const char* utf8;
+};
+
+// A character GBK lacks becomes "?" on every way into GBK, also when it is invisible: nothing
+// disappears from the text unseen.
+TEST(GbkSubstitutionTest, EveryCharacterGbkLacksBecomesAQuestionMark) {
+    const Lacking cases[] = {
+        {"zero-width space", u"\u200B", "\xE2\x80\x8B"},
+        {"byte-order mark", u"\uFEFF", "\xEF\xBB\xBF"},
+        {"soft hyphen", u"\u00AD", "\xC2\xAD"},
+        {"emoji variation selector", u"\uFE0F", "\xEF\xB8\x8F"},
+        {"combining grapheme joiner", u"\u034F", "\xCD\x8F"},
+        {"emoji", u"\U0001F600", "\xF0\x9F\x98\x80"},
+    };
+    const Text expected("a?b");
+    for (const Lacking& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::u16string units = u"a" + c.units + u"b";
+        EXPECT_EQ(Utf8ToAnsi(Text(std::string("a") + c.utf8 + "b")), expected);
+        EXPECT_EQ(Utf16ToGbk(Le(units)), expected);
+        EXPECT_EQ(Utf16ToText(Le(units)), expected);
+        EXPECT_EQ(Utf16ToText(Le(units), kCodePageGbk), expected);
+        EXPECT_EQ(Utf16StringToGbk(units), expected);
+        EXPECT_EQ(Utf16StringToGbkComposed(units), expected);
+    }
+}
+
 TEST(TextToUtf16Test, DecodesWithTerminatingZeroUnit) {
     // 中 in UTF-8 (the default) and in GBK (936 and the ANSI code page 0).
     const Bytes expected = {0x61, 0x00, 0x2D, 0x4E, 0x00, 0x00};
