@@ -14,6 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Bytes bytes(data, data + size);
 
     Utf8ToAnsi(Text(raw));
+    Utf8ToAnsiWithReferences(Text(raw));
     Utf16ToGbk(bytes);
     Utf16ToText(bytes, kCodePageUtf8);
     const Text gbk(raw);

@@ -7,6 +7,7 @@
 #include <unicode/utf16.h>
 
 #include <algorithm>
+#include <charconv>
 #include <memory>
 #include <new>
 #include <string>
@@ -300,6 +301,87 @@ std::u16string Composed(std::u16string_view units) {
     return composed;
 }
 
+// Converts bytes from one converter's charset into the other's in one pass, with ICU's small
+// pivot buffer in between. The output starts with room for `capacity` bytes and grows whenever
+// the conversion needs more; false when the conversion fails otherwise.
+bool ConvertDirectly(UConverter* to, UConverter* from, std::string_view bytes, std::size_t capacity,
+                     std::string& out) {
+    out.assign(std::max<std::size_t>(capacity, 16), '\0');
+    char* target = out.data();
+    const char* source = bytes.data();
+    const char* const sourceEnd = bytes.data() + bytes.size();
+    UChar pivot[1024];
+    UChar* pivotSource = pivot;
+    UChar* pivotTarget = pivot;
+    bool reset = true;
+    for (;;) {
+        UErrorCode status = U_ZERO_ERROR;
+        ucnv_convertEx(to, from, &target, out.data() + out.size(), &source, sourceEnd, pivot,
+                       &pivotSource, &pivotTarget, pivot + std::size(pivot), reset, true, &status);
+        reset = false;
+        const auto written = static_cast<std::size_t>(target - out.data());
+        if (status == U_BUFFER_OVERFLOW_ERROR) {
+            // The next call goes on where this one stopped.
+            out.resize(2 * out.size());
+            target = out.data() + written;
+            continue;
+        }
+        if (U_FAILURE(status)) return false;
+        out.resize(written);
+        return true;
+    }
+}
+
+// Writes a character the code page lacks as its decimal numeric character reference, "&#N;",
+// the default-ignorable ones included (ICU's own escape callback skips those). A lone surrogate
+// names no character and gets the substitute.
+void U_CALLCONV WriteCharacterReference(const void*, UConverterFromUnicodeArgs* args, const UChar*,
+                                        int32_t, UChar32 codePoint, UConverterCallbackReason reason,
+                                        UErrorCode* status) {
+    if (reason > UCNV_IRREGULAR) return;  // reset, close and clone
+    *status = U_ZERO_ERROR;
+    if (reason != UCNV_UNASSIGNED) {
+        ucnv_cbFromUWriteSub(args, 0, status);
+        return;
+    }
+    char reference[16] = "&#";
+    char* end = std::to_chars(reference + 2, reference + sizeof reference - 1, codePoint).ptr;
+    *end++ = ';';
+    ucnv_cbFromUWriteBytes(args, reference, static_cast<int32_t>(end - reference), 0, status);
+}
+
+// Decodes each invalid UTF-8 sequence as "?" rather than U+FFFD, so that it stays "?" where a
+// U+FFFD that the text really holds gets its reference.
+void U_CALLCONV QuestionMarkForInvalidBytes(const void*, UConverterToUnicodeArgs* args, const char*,
+                                            int32_t, UConverterCallbackReason reason,
+                                            UErrorCode* status) {
+    if (reason > UCNV_IRREGULAR) return;  // reset, close and clone
+    *status = U_ZERO_ERROR;
+    const UChar questionMark = u'?';
+    ucnv_cbToUWriteUChars(args, &questionMark, 1, 0, status);
+}
+
+// The UTF-8 and GBK converters of Utf8ToAnsiWithReferences, kept per thread like the others.
+struct ReferenceConverters {
+    ConverterPtr utf8;
+    ConverterPtr gbk;
+};
+
+ReferenceConverters OpenReferenceConverters() {
+    ReferenceConverters converters{OpenCodePage(kCodePageUtf8), OpenCodePage(kCodePageGbk)};
+    UErrorCode status = U_ZERO_ERROR;
+    if (converters.utf8) {
+        ucnv_setToUCallBack(converters.utf8.get(), QuestionMarkForInvalidBytes, nullptr, nullptr,
+                            nullptr, &status);
+    }
+    if (converters.gbk) {
+        ucnv_setFromUCallBack(converters.gbk.get(), WriteCharacterReference, nullptr, nullptr,
+                              nullptr, &status);
+    }
+    if (U_FAILURE(status)) return {};
+    return converters;
+}
+
 }  // namespace
 
 Text Utf8ToAnsi(const Text& text) {
@@ -310,24 +392,26 @@ Text Utf8ToAnsi(const Text& text) {
     UConverter* gbk = ConverterFor(kCodePageGbk, unusedGbk);
     if (!utf8 || !gbk) return Text();
 
-    // One pass from UTF-8 straight to GBK, with ICU's small pivot buffer in between. No UTF-8
-    // sequence gives more GBK bytes than it has itself (a character takes one or two bytes, an
-    // invalid sequence one "?"), so the input length always suffices.
-    std::string out(static_cast<std::size_t>(text.size()), '\0');
-    char* target = out.data();
-    const char* source = text.c_str();
-    UChar pivot[1024];
-    UChar* pivotSource = pivot;
-    UChar* pivotTarget = pivot;
-    UErrorCode status = U_ZERO_ERROR;
-    ucnv_convertEx(gbk, utf8, &target, out.data() + out.size(), &source, source + text.size(),
-                   pivot, &pivotSource, &pivotTarget, pivot + std::size(pivot), true, true,
-                   &status);
-    if (U_FAILURE(status)) {
+    // No UTF-8 sequence gives more GBK bytes than it has itself (a character takes one or two
+    // bytes, an invalid sequence one "?"), so the input length always suffices.
+    std::string out;
+    if (!ConvertDirectly(gbk, utf8, text.view(), text.view().size(), out)) {
         // Not expected; convert through a whole UTF-16 copy instead.
         return Text(Encode(gbk, Decode(utf8, text.view())));
     }
-    out.resize(static_cast<std::size_t>(target - out.data()));
+    return Text(std::move(out));
+}
+
+Text Utf8ToAnsiWithReferences(const Text& utf8) {
+    if (utf8.empty()) return Text();
+    thread_local const ReferenceConverters converters = OpenReferenceConverters();
+    if (!converters.utf8 || !converters.gbk) return Text();
+    // The input length suffices unless a character needs its reference; then the output grows.
+    std::string out;
+    if (!ConvertDirectly(converters.gbk.get(), converters.utf8.get(), utf8.view(),
+                         utf8.view().size(), out)) {
+        return Text();
+    }
     return Text(std::move(out));
 }
 

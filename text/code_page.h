@@ -20,6 +20,12 @@ inline constexpr int kCodePageUtf8 = 65001;
 // A page's UTF-8 bytes, held in a Text, as GBK. Composes nothing: e + U+0301 gives "e?".
 Text Utf8ToAnsi(const Text& text);
 
+// Like Utf8ToAnsi, but a character that GBK lacks becomes its decimal HTML numeric character
+// reference instead of "?", so that nothing is lost: U+C778 gives "&#51064;", U+1F600
+// "&#128512;", U+200B "&#8203;". An invalid UTF-8 sequence still becomes "?". Meant for the
+// command-line tool, where a "?" would hide which character stood there.
+Text Utf8ToAnsiWithReferences(const Text& utf8);
+
 // UTF-16LE data up to its first zero unit as GBK, each base character composed first with the
 // combining marks that follow it: e + U+0301 gives the GBK é (A8 A6). Characters without marks
 // are kept as they are (the compatibility ideograph U+FA0C gives FE 40). An odd last byte is

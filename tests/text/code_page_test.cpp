@@ -75,6 +75,56 @@ TEST(Utf8ToAnsiTest, LargeMixedPageMatchesConversionThroughUtf16) {
     EXPECT_EQ(Utf8ToAnsi(utf8), Utf16ToText(TextToUtf16(utf8), kCodePageGbk));
 }
 
+class Utf8ToAnsiWithReferencesTest : public testing::TestWithParam<Utf8Case> {};
+
+TEST_P(Utf8ToAnsiWithReferencesTest, NamesWhatGbkLacks) {
+    EXPECT_EQ(Utf8ToAnsiWithReferences(Text(GetParam().utf8)), Text(GetParam().gbk));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Utf8ToAnsiWithReferencesTest,
+    testing::Values(Utf8Case{"Empty", "", ""},
+                    Utf8Case{"Ascii", "<td>&amp; 2</td>", "<td>&amp; 2</td>"},
+                    // 中文
+                    Utf8Case{"Chinese", "\xE4\xB8\xAD\xE6\x96\x87", "\xD6\xD0\xCE\xC4"},
+                    // 인 (U+C778)
+                    Utf8Case{"Hangul", "\xEC\x9D\xB8", "&#51064;"},
+                    // 码, an emoji outside the BMP, 好
+                    Utf8Case{"Emoji", "\xE7\xA0\x81\xF0\x9F\x98\x80\xE5\xA5\xBD",
+                             "\xC2\xEB&#128512;\xBA\xC3"},
+                    Utf8Case{"ZeroWidthSpace",
+                             "a\xE2\x80\x8B"
+                             "b",
+                             "a&#8203;b"},
+                    Utf8Case{"CombiningMarkNotComposed", "e\xCC\x81", "e&#769;"},
+                    // U+FFFD written in the page is a character like any other
+                    Utf8Case{"ReplacementCharacter", "\xEF\xBF\xBD", "&#65533;"},
+                    Utf8Case{"InvalidByte",
+                             "a\xFF"
+                             "b",
+                             "a?b"},
+                    // 中 then a sequence cut short at the end of the text
+                    Utf8Case{"TruncatedSequence", "\xE4\xB8\xAD\xE6\x96", "\xD6\xD0?"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Utf8ToAnsiWithReferencesTest, AReferenceHeavyPageComesOutWhole) {
+    // Each piece grows from 10 UTF-8 bytes to 2 + 7 + 10 + 1 GBK bytes, far beyond the input's
+    // length, and the pieces fall across the converter's internal buffer bounds.
+    std::string page;
+    std::string expected;
+    for (int i = 0; i < 20000; ++i) {
+        page += "\xE4\xB8\xAD\xE2\x80\x8B\xF0\x9F\x98\x80";
+        expected += "\xD6\xD0&#8203;&#128512;";
+        if (i % 9 == 0) {
+            page += "\xC3";  // a lead byte without its continuation
+            expected += "?";
+        }
+        page += "\n";
+        expected += "\n";
+    }
+    EXPECT_EQ(Utf8ToAnsiWithReferences(Text(page)), Text(expected));
+}
+
 struct Utf16Case {
     const char* name;
     Bytes utf16;
