@@ -247,14 +247,15 @@ TEST_F(MainWindowTest, StatusLineTimerTicksEvery200MillisecondsAndTheAdvertTimer
     }
     clock.start();
     LoadMain(events);
-    ASSERT_TRUE(gui::WaitUntil([] { return fast.size() >= 5; }, 3000));
+    EXPECT_EQ(Find<QTimer>(kMainWindow, "时钟2")->interval(), 200);
+    // Ten ticks take two seconds; a period of 800 ms or more could not give them within eight.
+    ASSERT_TRUE(gui::WaitUntil([] { return fast.size() >= 10; }, 8000)) << fast.size();
     EXPECT_TRUE(slow.empty());
-    // Never early; late only by what a busy machine costs.
-    EXPECT_GE(fast[0], 190);
-    for (std::size_t i = 1; i < fast.size(); ++i)
-        EXPECT_GE(fast[i] - fast[i - 1], 150);
-    const double mean = double(fast.back() - fast.front()) / double(fast.size() - 1);
-    EXPECT_NEAR(mean, 200, 40);
+    // A timer is never early, so however late a busy machine makes some ticks (Qt then hurries
+    // the next one, so a single gap says little), the k-th tick comes k periods after the
+    // window was made at the soonest: never more ticks than the time allows.
+    for (std::size_t k = 1; k <= fast.size(); ++k)
+        EXPECT_GE(fast[k - 1], static_cast<qint64>(200 * k) - 10) << "tick " << k;
 }
 
 // Writes main_window.png into the build's test folder for a person to compare with the

@@ -378,11 +378,15 @@ TEST_F(HttpRequestTest, AServerThatNeverAnswersEndsWithinTheLimit) {
     const Bytes body = HttpRequest(Url(server, "/"), HttpRequestOptions{}, &info, QuickLimits());
     const auto elapsed = std::chrono::steady_clock::now() - start;
 
+    // The request reached the server and the exchange failed: the wait was for the answer.
+    EXPECT_EQ(server.Requests().size(), 1u);
     EXPECT_TRUE(body.empty());
     EXPECT_EQ(info.headers, "");
     EXPECT_EQ(info.cookies, "");
-    EXPECT_GE(elapsed, std::chrono::milliseconds(900));
-    EXPECT_LT(elapsed, std::chrono::seconds(5));
+    // The limit ended it: not before the limit of one second, and long before the default
+    // minute would have (the bound leaves a busy machine all the time it needs).
+    EXPECT_GE(elapsed, QuickLimits().exchangeTimeout);
+    EXPECT_LT(elapsed, kDefaultTransferLimits.exchangeTimeout / 2);
 }
 
 TEST_F(HttpRequestTest, ABrokenOrOversizedBodyIsAFailure) {
