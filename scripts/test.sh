@@ -6,8 +6,8 @@
 # With --all, or when CI=true, the suite then runs again under the sanitizers and the fuzz
 # targets get a short run:
 #   build-asan/  every test under AddressSanitizer and UndefinedBehaviorSanitizer
-#   build-tsan/  the threaded tests (worker threads against the window thread) under
-#                ThreadSanitizer
+#   build-tsan/  the tests labelled "threads" (worker threads against the window thread)
+#                under ThreadSanitizer
 #   build-fuzz/  each libFuzzer target for 20 seconds (scripts/fuzz.sh)
 # The ctest arguments apply to the ordinary and the AddressSanitizer runs.
 set -euo pipefail
@@ -51,16 +51,16 @@ UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
         --label-exclude packaging --timeout 600 "$@"
 
 echo "== ThreadSanitizer =="
-# The tests in which a worker thread calls into the window layer, fetches, shows boxes or ends
-# the program while the window thread handles input. The hostile matrix's page of 200,000
-# numbers is left out here: its 600,000 cross-thread calls take minutes under ThreadSanitizer and
-# add nothing the other cases do not check.
-threaded='^(ThreadsTest|RetrievalTest|UnreachableSitesTest|StartupCheckTest|Posts/|Versions/|StatusLineColours|ClosedWhileFetching|PictureLinkTest|Ends/ShellEnd|ShellFailedStart|Cases/HostileServer)'
-configure_and_build "$root/build-tsan" thread ui_tests e2e_retrieval_tests \
-    e2e_unreachable_tests notice_tests notice_probe app_tests shell_probe hostile_tests
+# The tests labelled "threads" (tests/CMakeLists.txt): those in which a worker thread calls into
+# the window layer, fetches, shows boxes or ends the program while the window thread handles
+# input, and the globals shared between threads. The target threads_tests builds exactly their
+# programs and the programs they start. The hostile matrix's page of 200,000 numbers is left out
+# here: its 600,000 cross-thread calls take minutes under ThreadSanitizer and add nothing the
+# other cases do not check.
+configure_and_build "$root/build-tsan" thread threads_tests
 TSAN_OPTIONS="suppressions=$root/tests/tsan.supp:halt_on_error=1:second_deadlock_stack=1" \
     ctest --test-dir "$root/build-tsan" --output-on-failure --parallel "$(nproc)" \
-        --tests-regex "$threaded" --exclude-regex 200000_pattern_matches --timeout 600
+        --label-regex '^threads$' --exclude-regex 200000_pattern_matches --timeout 600
 
 echo "== Fuzz targets =="
 "$root/scripts/fuzz.sh" all 20
