@@ -1,0 +1,92 @@
+#pragma once
+
+// The rules by which a verification code is told from the other numbers of a message, written
+// as tables so that a new keyword, a new unit or a new way of writing a code is one more row.
+// verification_code.cpp is the engine that applies them. Every table is matched against the
+// message as a person reads it, with full-width letters and digits in their ASCII form and each
+// run of white space made one space, so " " in a term stands for any white space.
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+namespace smsdock::code_rules {
+
+// How a term is looked for in a message.
+enum class Match {
+    Anywhere,  // as written, anywhere: Chinese, Japanese, Korean and Arabic words, signs
+    Word,      // a whole word, letter case ignored (the term is written in lower case)
+    WordStart,  // the start of a word, letter case ignored: a stem ("подтвер" finds подтвердите)
+    ExactWord,  // a whole word, letter case as written ("PIN", not the word "pin")
+};
+
+struct Term {
+    std::u32string_view text;
+    Match match;
+};
+
+// How far from a candidate a rejecting context still counts.
+enum class Reach {
+    Adjacent,  // touching it, or one space between: "¥ 1234", "1234 min", "****1234"
+    Clause,    // up to kClauseReach characters of the same clause, with no other number and no
+               // keyword between: "card ending in 1234", "订单号：20240501"
+};
+
+struct Context {
+    Term term;
+    Reach reach;
+};
+
+// A code written in groups: every group has groupLength digits, separated by one of
+// separators. "123 456" is {3, 2..2}, "5 3 9 8 2 1" is {1, 4..8}.
+struct GroupShape {
+    int groupLength;
+    int minGroups;
+    int maxGroups;
+    std::u32string_view separators;
+};
+
+// A character that joins two runs of digits into one number ("12.50", "12:30", "2024/5/1",
+// "1,234"). runLength is the length the run after it must have for the join (0: any).
+struct NumberJoiner {
+    char32_t character;
+    int runLength;
+};
+
+inline constexpr int kMinDigits = 4;
+inline constexpr int kMaxDigits = 8;
+inline constexpr int kMinAlphanumeric = 4;
+inline constexpr int kMaxAlphanumeric = 8;
+// Letters and digits must change places this often, so "A7K9Q2" is a candidate and words with
+// a number ("SAVE20", "MU5735", "100GB") are not.
+inline constexpr int kMinLetterDigitChanges = 2;
+// Lower-case letters in a row that make an alphanumeric token a word ("iPhone15").
+inline constexpr int kWordLikeLowerCaseRun = 3;
+// A candidate in a chain of groups may still stand alone when the group next to it, across a
+// space, is this short: "482913 5分钟内有效". Longer neighbours make it part of a phone or card
+// number ("138 0013 8000").
+inline constexpr int kLongestLoneNeighbour = 2;
+inline constexpr std::size_t kClauseReach = 16;
+// A candidate farther than this from every keyword is not taken.
+inline constexpr std::size_t kMaxKeywordDistance = 64;
+
+// The words that make a message a verification message.
+std::span<const Term> Keywords();
+// Phrases that hold a keyword but name something else ("promo code", "QRコード"); a keyword
+// inside one does not count.
+std::span<const Term> Decoys();
+// What, before a candidate, makes it an amount, a card or account tail, an order or tracking
+// number, a phone number.
+std::span<const Context> RejectingContextsBefore();
+// What, after a candidate, makes it an amount or a quantity with a unit, part of a date, or a
+// code the message says has expired.
+std::span<const Context> RejectingContextsAfter();
+// The ways of writing a code in groups.
+std::span<const GroupShape> GroupShapes();
+std::span<const NumberJoiner> NumberJoiners();
+// Characters that join a candidate to a word into one longer name: "SN-1234", "user_1234".
+std::u32string_view WordJoiners();
+// Characters that end a clause; a Clause context does not reach across them.
+std::u32string_view ClauseEnds();
+
+}  // namespace smsdock::code_rules

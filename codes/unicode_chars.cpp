@@ -1,0 +1,61 @@
+#include "codes/unicode_chars.h"
+
+namespace smsdock {
+
+bool IsWhiteSpace(char32_t c) {
+    switch (c) {
+        case U' ':
+        case U'\t':
+        case U'\n':
+        case U'\v':
+        case U'\f':
+        case U'\r':
+        case U'\u0085':
+        case U'\u00A0':
+        case U'\u1680':
+        case U'\u2028':
+        case U'\u2029':
+        case U'\u202F':
+        case U'\u205F':
+        case U'\u3000':
+            return true;
+        default:
+            return c >= U'\u2000' && c <= U'\u200A';
+    }
+}
+
+bool IsWordLetter(char32_t c) {
+    if (IsAsciiLetter(c)) return true;
+    if (c < 0xC0) return c == 0xAA || c == 0xB5 || c == 0xBA;
+    if (c == 0xD7 || c == 0xF7) return false;  // × and ÷
+    return c <= 0x036F                         // Latin-1 to IPA, and the combining marks
+           || (c >= 0x0370 && c <= 0x03FF)     // Greek
+           || (c >= 0x0400 && c <= 0x052F)     // Cyrillic
+           || (c >= 0x1E00 && c <= 0x1EFF);    // Latin Extended Additional (Vietnamese)
+}
+
+char32_t FoldCase(char32_t c) {
+    if (IsAsciiUpper(c)) return c + 0x20;
+    if (c < 0xC0) return c;
+    if (c <= 0xDE) return c == 0xD7 ? c : c + 0x20;
+    if (c == 0x0130) return U'i';  // İ
+    // Latin Extended-A pairs capitals with small letters, mostly even then odd.
+    if ((c >= 0x0100 && c <= 0x012F) || (c >= 0x0132 && c <= 0x0137) ||
+        (c >= 0x014A && c <= 0x0177) || (c >= 0x1E00 && c <= 0x1EFF))
+        return c % 2 == 0 ? c + 1 : c;
+    if ((c >= 0x0139 && c <= 0x0148) || (c >= 0x0179 && c <= 0x017E)) return c % 2 == 1 ? c + 1 : c;
+    if (c == 0x0178) return 0xFF;                                    // Ÿ
+    if (c >= 0x0391 && c <= 0x03AB && c != 0x03A2) return c + 0x20;  // Greek capitals
+    if (c >= 0x0410 && c <= 0x042F) return c + 0x20;                 // Cyrillic А..Я
+    if (c >= 0x0400 && c <= 0x040F) return c + 0x50;                 // Cyrillic Ѐ..Џ
+    return c;
+}
+
+char32_t AsciiForm(char32_t c) {
+    if (c >= 0xFF01 && c <= 0xFF5E) return c - 0xFEE0;
+    if (c >= 0x0660 && c <= 0x0669) return U'0' + (c - 0x0660);
+    if (c >= 0x06F0 && c <= 0x06F9) return U'0' + (c - 0x06F0);
+    return c;
+}
+
+}  // namespace smsdock
