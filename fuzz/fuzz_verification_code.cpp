@@ -1,0 +1,56 @@
+// Any bytes as a message cell through the reading and the code finder, and as raw code points
+// (beyond what GBK can produce) through the finder alone: each must end quickly and keep what it
+// promises.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "codes/message_reading.h"
+#include "codes/verification_code.h"
+#include "fuzz/fuzz_input.h"
+
+using namespace smsdock;
+using namespace smsdock::fuzz;
+
+namespace {
+
+bool IsCode(std::string_view code) {
+    if (code.size() < 4 || code.size() > 8) return false;
+    for (const char c : code)
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
+            return false;
+    return true;
+}
+
+// Bytes below 0xF0 stand for themselves; 0xF0..0xFF and two more bytes make any value up to
+// 0xFFFFF, surrogates included.
+std::u32string CodePoints(const std::uint8_t* data, std::size_t size) {
+    std::u32string chars;
+    for (std::size_t i = 0; i < size; ++i) {
+        if (data[i] < 0xF0 || i + 2 >= size) {
+            chars += data[i];
+            continue;
+        }
+        chars += (char32_t{data[i]} & 0x0F) << 16 | char32_t{data[i + 1]} << 8 | data[i + 2];
+        i += 2;
+    }
+    return chars;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const Text cell(std::string_view(reinterpret_cast<const char*>(data), size));
+
+    const std::string reading = ReadMessage(cell);
+    Require(!reading.starts_with(' ') && !reading.ends_with(' '));
+    Require(reading.find("  ") == std::string::npos);
+
+    if (const std::optional<Text> code = FindVerificationCode(cell)) Require(IsCode(code->view()));
+    if (const std::optional<std::string> code = FindVerificationCodeIn(CodePoints(data, size)))
+        Require(IsCode(*code));
+    return 0;
+}
