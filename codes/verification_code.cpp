@@ -41,6 +41,9 @@ struct Token {
 struct Candidate {
     Span span;
     std::string code;
+    // Where the chain of digit groups it was cut from begins: what stands before the chain
+    // ("+65 91234567") stands before each of its groups.
+    std::size_t chainBegin;
 };
 
 Reading Normalize(std::u32string_view reading) {
@@ -104,7 +107,8 @@ class FirstCharIndex {
         }
     }
 
-    // Calls visit(entry, span) for every entry whose term occurs at pos.
+    // Calls visit(entry, span) for the entries whose term occurs at pos until one of the calls
+    // returns true, and tells whether one did.
     template <typename Visit>
     bool AnyAt(const Reading& r, std::size_t pos, Visit visit) const {
         if (pos >= r.size()) return false;
@@ -290,7 +294,7 @@ bool Rejected(const Reading& r, const Candidate& candidate, const std::vector<Sp
               const std::vector<Span>& keywords) {
     return OverlapsAny(candidate.span, links) || JoinedToWord(r, candidate.span) ||
            LooksLikeCompactDate(candidate.code) ||
-           RejectedByContextBefore(r, candidate.span, keywords) ||
+           RejectedByContextBefore(r, {candidate.chainBegin, candidate.span.end}, keywords) ||
            RejectedByContextAfter(r, candidate.span, keywords);
 }
 
@@ -354,14 +358,18 @@ struct Chain {
     std::u32string separators;  // separators[i] stands between runs[i] and runs[i + 1]
 };
 
+bool IsGroupSeparator(char32_t c) {
+    return std::any_of(GroupShapes().begin(), GroupShapes().end(),
+                       [&](const GroupShape& shape) { return Contains(shape.separators, c); });
+}
+
 std::vector<Chain> ChainDigitRuns(const Reading& r, const std::vector<Token>& tokens) {
-    std::u32string_view separators = U" -";
     std::vector<Chain> chains;
     bool previousWasDigits = false;
     for (const Token& token : tokens) {
         const bool continues = previousWasDigits && token.digits && !chains.empty() &&
                                token.span.begin == chains.back().runs.back().end + 1 &&
-                               Contains(separators, r.text[token.span.begin - 1]);
+                               IsGroupSeparator(r.text[token.span.begin - 1]);
         if (continues) {
             chains.back().separators += r.text[token.span.begin - 1];
             chains.back().runs.push_back(token.span);
@@ -414,20 +422,21 @@ void AddDigitCandidates(const Reading& r, const std::vector<Token>& tokens,
                         std::vector<Candidate>& candidates) {
     for (const Chain& chain : ChainDigitRuns(r, tokens)) {
         const Span whole{chain.runs.front().begin, chain.runs.back().end};
-        const std::u32string_view text =
-            std::u32string_view(r.text).substr(whole.begin, whole.end - whole.begin);
         if (IsGroupedCode(r, chain)) {
-            const std::string code = Ascii(text);
+            const std::string code =
+                Ascii(std::u32string_view(r.text).substr(whole.begin, whole.end - whole.begin));
             if (code.size() >= kMinDigits && code.size() <= kMaxDigits)
-                candidates.push_back({whole, code});
+                candidates.push_back({whole, code, whole.begin});
             continue;
         }
-        for (std::size_t i = 0; i < chain.runs.size(); ++i)
-            if (StandsAlone(r, chain, i))
-                candidates.push_back(
-                    {chain.runs[i],
-                     Ascii(std::u32string_view(r.text).substr(
-                         chain.runs[i].begin, chain.runs[i].end - chain.runs[i].begin))});
+        for (std::size_t i = 0; i < chain.runs.size(); ++i) {
+            if (StandsAlone(r, chain, i)) {
+                const Span run = chain.runs[i];
+                const std::u32string_view digits =
+                    std::u32string_view(r.text).substr(run.begin, run.end - run.begin);
+                candidates.push_back({run, Ascii(digits), whole.begin});
+            }
+        }
     }
 }
 
@@ -456,7 +465,7 @@ void AddAlphanumericCandidates(const Reading& r, const std::vector<Token>& token
         const std::u32string_view text =
             std::u32string_view(r.text).substr(token.span.begin, token.span.end - token.span.begin);
         if (!token.digits && IsAlphanumericCode(text) && !JoinedToNumber(r, token.span))
-            candidates.push_back({token.span, Ascii(text)});
+            candidates.push_back({token.span, Ascii(text), token.span.begin});
     }
 }
 
@@ -503,10 +512,10 @@ std::optional<std::string> Nearest(const std::vector<Candidate>& candidates,
 }
 
 // "G-123456", Google's way of writing its codes: the digits are the code.
-std::optional<std::string> GoogleStyleCode(const Reading& r) {
+std::optional<std::string> GoogleStyleCode(const Reading& r, const std::vector<Span>& links) {
     for (std::size_t g = r.text.find(U"G-"); g != std::u32string::npos;
          g = r.text.find(U"G-", g + 1)) {
-        if (g > 0 && IsTokenChar(r.text[g - 1])) continue;
+        if ((g > 0 && IsTokenChar(r.text[g - 1])) || OverlapsAny({g, g + 1}, links)) continue;
         const Span digits{g + 2, g + 2 + DigitRunFrom(r, g + 2)};
         const std::size_t length = digits.end - digits.begin;
         if (length < kMinDigits || length > kMaxDigits || IsTokenChar(r.at(digits.end)) ||
@@ -521,8 +530,8 @@ std::optional<std::string> GoogleStyleCode(const Reading& r) {
 
 std::optional<std::string> FindVerificationCodeIn(std::u32string_view reading) {
     const Reading r = Normalize(reading);
-    if (std::optional<std::string> google = GoogleStyleCode(r)) return google;
     const std::vector<Span> links = FindLinks(r);
+    if (std::optional<std::string> google = GoogleStyleCode(r, links)) return google;
     const std::vector<Span> keywords = FindKeywords(r, links);
     if (keywords.empty()) return std::nullopt;
 

@@ -76,6 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"FourDigitGroups", "Use code 8412 9931 to sign in", "84129931"},
         MessageCase{"GooglePrefix", "G-123456 is your Google verification code.", "123456"},
         MessageCase{"GooglePrefixWithoutKeyword", "G-601924", "601924"},
+        MessageCase{"GooglePrefixInsideALink", "See https://example.com/G-601924 for details",
+                    kNoCode},
         MessageCase{"Alphanumeric", "Your login code: A7K9Q2. It expires in 10 minutes.", "A7K9Q2"},
         MessageCase{"ShortCodeToReplyTo",
                     "Your Uber code: 4421. Never share this code. Reply STOP ASAP to 89203 to "
@@ -118,6 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"Turkish", "Doğrulama kodunuz: 918273", "918273"},
         MessageCase{"Vietnamese", "Mã xác minh của bạn là 771204", "771204"},
         MessageCase{"Arabic", "رمز التحقق الخاص بك هو 5512", "5512"},
+        MessageCase{"ArabicIndicDigits", "رمز التحقق: ٤٨٢٩", "4829"},
         // No code: no keyword, or every number is something else.
         MessageCase{"DeliveryNotice", "【某快递】您的包裹已到达驿站，取件码 3-2-1108，请及时领取",
                     kNoCode},
@@ -136,6 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"CountryCodePhone", "Your verification code was sent to +1 415 555 0123",
                     kNoCode},
         MessageCase{"OnlyAHotline", "If you did not request a code, call 95588", kNoCode},
+        MessageCase{"CountryCodeThenEightDigits", "Your verification code was sent to +65 91234567",
+                    kNoCode},
         MessageCase{"PhoneNumberInPairs", "Verify your number: 55 12 33 98", kNoCode},
         MessageCase{"LowerCasePin", "Drop a pin at 4821 Main Street", kNoCode},
         MessageCase{"OrderToConfirm", "Confirm delivery of order 58213 at 14:00", kNoCode},
