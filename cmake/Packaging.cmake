@@ -1,12 +1,13 @@
 # What `cmake --install` puts in place, and the Debian package CPack builds from it.
 #
 #   bin/smsdock                                   the program
+#   bin/smsdock-cli                               the command-line tool for scripts
 #   share/applications/smsdock.desktop            its desktop entry
 #   share/icons/hicolor/NxN/apps/smsdock.png      its icon, 16 to 256 pixels
 #   share/icons/hicolor/scalable/apps/smsdock.svg
 #   share/doc/smsdock/LICENSE, .../copyright      the licence (copyright is where Debian looks)
 #
-# Only the program is installed: the demo site and the tests stay in the build tree.
+# Only the two programs are installed: the demo site and the tests stay in the build tree.
 # `cpack -G DEB` in the build folder makes smsdock_<version>_<arch>.deb.
 
 include(GNUInstallDirs)
@@ -15,7 +16,7 @@ set(SMSDOCK_DOCDIR "${CMAKE_INSTALL_DATAROOTDIR}/doc/smsdock")
 
 set(SMSDOCK_ICON_SIZES 16 22 24 32 48 64 128 256)
 
-install(TARGETS smsdock RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS smsdock smsdock-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${SMSDOCK_ROOT}/assets/smsdock.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 foreach(size ${SMSDOCK_ICON_SIZES})
@@ -42,7 +43,8 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "together with the texts each one received, and shows them in one window: the\n"
     "numbers of the domestic or the foreign platform, one listing page at a time, and\n"
     "the recent messages of the number you double-click. A click on a number or a\n"
-    "message copies it to the clipboard.\n"
+    "message copies it to the clipboard. smsdock-cli gives scripts the same numbers and\n"
+    "messages, with the verification code of each message, and waits for a new code.\n"
     "\n"
     "Everything anyone sends to these numbers is public. Never use them for anything\n"
     "that matters.")

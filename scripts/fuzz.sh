@@ -7,7 +7,7 @@
 #   scripts/fuzz.sh TARGET -runs=N ...   anything starting with "-" goes to libFuzzer as it is
 #
 # Targets: fuzz_text_ops fuzz_code_page fuzz_regex fuzz_headers fuzz_cookies
-# fuzz_response_cookies fuzz_url. Each starts from the seeds in fuzz/corpus/TARGET and keeps what
+# fuzz_response_cookies fuzz_url fuzz_verification_code. Each starts from the seeds in fuzz/corpus/TARGET and keeps what
 # it finds in build-fuzz/corpus/TARGET; a crash is written to build-fuzz/artifacts/ and ends the
 # script with a failure. SMSDOCK_FUZZ_BUILD_DIR names another build folder.
 set -euo pipefail
@@ -22,7 +22,7 @@ fi
 cmake --build "$build_dir" --parallel "$(nproc)"
 
 all_targets=(fuzz_text_ops fuzz_code_page fuzz_regex fuzz_headers fuzz_cookies
-    fuzz_response_cookies fuzz_url)
+    fuzz_response_cookies fuzz_url fuzz_verification_code)
 which="${1:-all}"
 [[ $# -gt 0 ]] && shift
 seconds=20

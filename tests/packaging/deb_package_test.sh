@@ -34,9 +34,10 @@ echo "built $(basename "$deb")"
 [[ "$(dpkg-deb -f "$deb" Package)" == smsdock ]] || fail "package name is not smsdock"
 [[ "$(dpkg-deb -f "$deb" Version)" == "$version" ]] || fail "package version is not $version"
 
-# Exactly the program and what the desktop needs of it: no demo site, no tests, no libraries.
+# Exactly the two programs and what the desktop needs of them: no demo site, no tests, no
+# libraries.
 sizes=(16 22 24 32 48 64 128 256)
-expected=(./usr/bin/smsdock ./usr/share/applications/smsdock.desktop
+expected=(./usr/bin/smsdock ./usr/bin/smsdock-cli ./usr/share/applications/smsdock.desktop
     ./usr/share/icons/hicolor/scalable/apps/smsdock.svg
     ./usr/share/doc/smsdock/LICENSE ./usr/share/doc/smsdock/copyright)
 for size in "${sizes[@]}"; do
@@ -56,6 +57,12 @@ program="$root/usr/bin/smsdock"
 if readelf -d "$program" | grep -E '\((RPATH|RUNPATH)\)'; then
     fail "the installed program carries a library search path"
 fi
+
+# The command-line tool runs without Qt or a display.
+cli="$root/usr/bin/smsdock-cli"
+if ldd "$cli" | grep -i qt; then fail "smsdock-cli links Qt"; fi
+[[ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$cli" --version)" == "smsdock-cli $version" ]] ||
+    fail "smsdock-cli --version does not name the version"
 
 desktop="$root/usr/share/applications/smsdock.desktop"
 desktop-file-validate "$desktop" || fail "the desktop entry does not validate"
