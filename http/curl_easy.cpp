@@ -4,9 +4,13 @@
 
 namespace smsdock {
 
-CurlEasy::CurlEasy() {
+void CurlEasy::InitLibrary() {
     static std::once_flag globalInit;
     std::call_once(globalInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+CurlEasy::CurlEasy() {
+    InitLibrary();
     handle_.reset(curl_easy_init());
 }
 

@@ -16,6 +16,9 @@ class CurlEasy {
     CurlEasy(const CurlEasy&) = delete;
     CurlEasy& operator=(const CurlEasy&) = delete;
 
+    // libcurl's global set-up (OpenSSL's included), once per process; every handle runs it.
+    static void InitLibrary();
+
     // Null when libcurl could not make a handle.
     CURL* get() const { return handle_.get(); }
     explicit operator bool() const { return handle_ != nullptr; }

@@ -1,9 +1,5 @@
 #include "http/transfer.h"
 
-#include <openssl/err.h>
-#include <openssl/ssl.h>
-#include <openssl/x509.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -11,6 +7,7 @@
 #include <string_view>
 
 #include "http/curl_easy.h"
+#include "http/tls_trust.h"
 
 namespace smsdock {
 
@@ -141,14 +138,6 @@ size_t OnBodyChunk(char* data, size_t size, size_t count, void* user) {
     return total;
 }
 
-// Adds the CA bundle named by SMSDOCK_CA_FILE to the system's trust store of this connection.
-CURLcode AddExtraCaBundle(CURL*, void* sslContext, void* path) {
-    X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslContext));
-    if (store) X509_STORE_load_file(store, static_cast<const char*>(path));
-    ERR_clear_error();  // an unreadable bundle leaves the system store alone
-    return CURLE_OK;
-}
-
 struct UrlHandleCleanup {
     void operator()(CURLU* url) const { curl_url_cleanup(url); }
 };
@@ -178,6 +167,8 @@ void ReplaceProcessTransferLimitsInTests(const TransferLimits& limits) {
 
 TransferResult PerformTransfer(const TransferRequest& request) {
     TransferResult result;
+    // Held until the handle is gone: the handle uses the trust's store and session share.
+    const std::shared_ptr<const TlsTrust> trust = TlsTrust::Current();
     CurlEasy easy;
     if (!easy || !IsFetchableUrl(request.url)) return result;
     CURL* curl = easy.get();
@@ -227,12 +218,7 @@ TransferResult PerformTransfer(const TransferRequest& request) {
 
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    const char* caVariable = std::getenv("SMSDOCK_CA_FILE");
-    const std::string extraCa = caVariable ? caVariable : "";
-    if (!extraCa.empty()) {
-        curl_easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, AddExtraCaBundle);
-        curl_easy_setopt(curl, CURLOPT_SSL_CTX_DATA, extraCa.c_str());
-    }
+    trust->ApplyTo(curl);
 
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
                      static_cast<long>(request.limits.connectTimeout.count()));

@@ -7,7 +7,8 @@
 // Host, User-Agent (unless the lines carry one), the body's Content-Length, and exactly the
 // given lines in their order - no Accept, Accept-Encoding, Content-Type, Expect or
 // Proxy-Connection of its own. It keeps no cookies and no cache, never reuses a connection
-// from another call, always verifies TLS peers and host names, follows redirects only to http
+// from another call (it only resumes their TLS sessions), always verifies TLS peers and host
+// names against the process's trust store (http/tls_trust.h), follows redirects only to http
 // and https, and never from https down to plain http.
 
 #include <string>

@@ -205,6 +205,7 @@ struct RawHttpServer::State {
         {
             Connection connection(fd, ssl);
             if (auto request = ReadRequest(connection)) {
+                request->tlsResumed = ssl && SSL_session_reused(ssl) == 1;
                 Responder answer;
                 bool stream = false;
                 std::string head;

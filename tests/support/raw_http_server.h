@@ -23,6 +23,8 @@ struct RawRequest {
     std::string requestLine;               // without its CRLF
     std::vector<std::string> headerLines;  // in the order sent, without CRLFs
     std::string body;
+    // The TLS connection that carried it resumed a session of an earlier connection.
+    bool tlsResumed = false;
 
     // The value (without surrounding blanks) of the first header with this name, any letter
     // case; nullopt when there is none.
