@@ -6,6 +6,7 @@
 
 #include "http/cookies.h"
 #include "http/headers.h"
+#include "http/http_outcome.h"
 #include "http/transfer.h"
 #include "http/url.h"
 #include "text/extract.h"
@@ -97,21 +98,16 @@ std::vector<std::string> LinesOf(const Text& block) {
     return lines;
 }
 
-}  // namespace
-
-Bytes HttpRequest(const Text& url) {
-    HttpRequestOptions options;
-    return HttpRequest(url, options);
+HttpOutcome NoConnection(std::string reason) {
+    HttpOutcome outcome;
+    outcome.failure = HttpFailure::kNoConnection;
+    outcome.reason = std::move(reason);
+    return outcome;
 }
 
-Bytes HttpRequest(const Text& url, HttpRequestOptions&& options, HttpResponseInfo* response,
-                  const TransferLimits& limits) {
-    HttpRequestOptions kept = std::move(options);
-    return HttpRequest(url, kept, response, limits);
-}
-
-Bytes HttpRequest(const Text& url, HttpRequestOptions& options, HttpResponseInfo* response,
-                  const TransferLimits& limits) {
+// The request routine itself: HttpRequest hands on the body, FetchWithOutcome all of it.
+HttpOutcome Request(const Text& url, HttpRequestOptions& options, HttpResponseInfo* response,
+                    const TransferLimits& limits) {
     const int method = MethodIndex(options.method);
     const bool secure = IsSecure(url);
 
@@ -126,7 +122,9 @@ Bytes HttpRequest(const Text& url, HttpRequestOptions& options, HttpResponseInfo
 
     const Text host = UrlHost(url);
     const int port = ConnectPort(UrlPort(url), secure);
-    if (!IsConnectableHost(host) || port == -1) return {};
+    if (!IsConnectableHost(host) || port == -1) {
+        return NoConnection("URL has no usable host or port");
+    }
     transfer.url = (secure ? "https://" : "http://") + host.str() + ":" + std::to_string(port) +
                    RequestTarget(UrlPath(url));
 
@@ -144,7 +142,11 @@ Bytes HttpRequest(const Text& url, HttpRequestOptions& options, HttpResponseInfo
     }
 
     TransferResult result = PerformTransfer(transfer);
-    if (result.status == TransferResult::Status::kNotStarted) return {};
+    HttpOutcome outcome;
+    outcome.status = result.httpStatus;
+    outcome.failure = result.failure;
+    outcome.reason = std::move(result.reason);
+    if (result.status == TransferResult::Status::kNotStarted) return outcome;
 
     options.headers = block;
     if (sendsBody) options.bodyBytes = transfer.body;
@@ -158,8 +160,36 @@ Bytes HttpRequest(const Text& url, HttpRequestOptions& options, HttpResponseInfo
         response->cookies = returnedCookies;
         response->headers = rawHeaders;
     }
-    if (result.status != TransferResult::Status::kCompleted) return {};
-    return std::move(result.body);
+    if (result.status != TransferResult::Status::kCompleted) return outcome;
+
+    outcome.body = std::move(result.body);
+    if (outcome.status >= 400) {
+        outcome.failure = HttpFailure::kHttpStatus;
+        outcome.reason = "HTTP " + std::to_string(outcome.status);
+    }
+    return outcome;
+}
+
+}  // namespace
+
+Bytes HttpRequest(const Text& url) {
+    return FetchWithOutcome(url).body;
+}
+
+Bytes HttpRequest(const Text& url, HttpRequestOptions&& options, HttpResponseInfo* response,
+                  const TransferLimits& limits) {
+    HttpRequestOptions kept = std::move(options);
+    return HttpRequest(url, kept, response, limits);
+}
+
+Bytes HttpRequest(const Text& url, HttpRequestOptions& options, HttpResponseInfo* response,
+                  const TransferLimits& limits) {
+    return Request(url, options, response, limits).body;
+}
+
+HttpOutcome FetchWithOutcome(const Text& url, const TransferLimits& limits) {
+    HttpRequestOptions options;
+    return Request(url, options, nullptr, limits);
 }
 
 Text FetchText(const Text& url) {

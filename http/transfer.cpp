@@ -8,6 +8,7 @@
 
 #include "http/curl_easy.h"
 #include "http/tls_trust.h"
+#include "http/transfer_failure.h"
 
 namespace smsdock {
 
@@ -76,6 +77,7 @@ struct Exchange {
     bool headersComplete = false;
     std::string rawHeaders;
     Bytes body;
+    TransferAbort abort = TransferAbort::kNone;
 };
 
 int StatusOf(std::string_view statusLine) {
@@ -120,7 +122,10 @@ size_t OnHeaderLine(char* data, size_t size, size_t count, void* user) {
     } else if (exchange.headersComplete) {
         return total;  // trailer fields after a chunked body are no response headers
     }
-    if (exchange.followRedirects && IsDowngradeRedirect(exchange, line)) return 0;  // aborts
+    if (exchange.followRedirects && IsDowngradeRedirect(exchange, line)) {
+        exchange.abort = TransferAbort::kDowngradeRedirect;
+        return 0;  // aborts
+    }
 
     AppendCapped(exchange.rawHeaders, line);
     AppendCapped(exchange.rawHeaders, "\r\n");
@@ -132,6 +137,7 @@ size_t OnBodyChunk(char* data, size_t size, size_t count, void* user) {
     auto& exchange = *static_cast<Exchange*>(user);
     const size_t total = size * count;
     if (static_cast<std::int64_t>(exchange.body.size() + total) > exchange.maxBodyBytes) {
+        exchange.abort = TransferAbort::kBodyTooLarge;
         return 0;  // aborts the exchange
     }
     exchange.body.insert(exchange.body.end(), data, data + total);
@@ -141,58 +147,42 @@ size_t OnBodyChunk(char* data, size_t size, size_t count, void* user) {
 struct UrlHandleCleanup {
     void operator()(CURLU* url) const { curl_url_cleanup(url); }
 };
+using UrlHandle = std::unique_ptr<CURLU, UrlHandleCleanup>;
 
 // Only absolute http and https URLs that libcurl can take apart are fetched.
 bool IsFetchableUrl(const std::string& url) {
     if (!StartsWithNoCase(url, "http://") && !StartsWithNoCase(url, "https://")) return false;
-    std::unique_ptr<CURLU, UrlHandleCleanup> parsed(curl_url());
+    UrlHandle parsed(curl_url());
     return parsed &&
            curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_PATH_AS_IS) == CURLUE_OK;
+}
+
+// The host of the URL the exchange was at when it ended (a redirect may have moved it).
+std::string CurrentHost(CURL* curl) {
+    const char* current = nullptr;
+    curl_easy_getinfo(curl, CURLINFO_EFFECTIVE_URL, &current);
+    UrlHandle parsed(curl_url());
+    char* host = nullptr;
+    if (!current || !parsed || curl_url_set(parsed.get(), CURLUPART_URL, current, 0) != CURLUE_OK ||
+        curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) {
+        return {};
+    }
+    std::string name(host);
+    curl_free(host);
+    return name;
 }
 
 std::mutex processLimitsMutex;
 TransferLimits processLimits = kDefaultTransferLimits;
 
-}  // namespace
-
-TransferLimits ProcessTransferLimits() {
-    std::lock_guard lock(processLimitsMutex);
-    return processLimits;
-}
-
-void ReplaceProcessTransferLimitsInTests(const TransferLimits& limits) {
-    std::lock_guard lock(processLimitsMutex);
-    processLimits = limits;
-}
-
-TransferResult PerformTransfer(const TransferRequest& request) {
+TransferResult NotStarted(HttpFailure failure, std::string reason) {
     TransferResult result;
-    // Held until the handle is gone: the handle uses the trust's store and session share.
-    const std::shared_ptr<const TlsTrust> trust = TlsTrust::Current();
-    CurlEasy easy;
-    if (!easy || !IsFetchableUrl(request.url)) return result;
-    CURL* curl = easy.get();
+    result.failure = failure;
+    result.reason = std::move(reason);
+    return result;
+}
 
-    Exchange exchange;
-    exchange.curl = curl;
-    exchange.followRedirects = request.followRedirects;
-    exchange.maxBodyBytes = request.limits.maxBodyBytes;
-
-    CurlSlist headerList;
-    for (const std::string& line : WireHeaderLines(request.headerLines)) {
-        if (!headerList.Append(line.c_str())) return result;
-    }
-
-    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PATH_AS_IS, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_HTTP_VERSION,
-                     request.http10 ? CURL_HTTP_VERSION_1_0 : CURL_HTTP_VERSION_1_1);
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, request.userAgent.c_str());
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headerList.get());
-
+void SetMethod(CURL* curl, const TransferRequest& request) {
     if (request.verb == "GET") {
         curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
     } else if (request.verb == "HEAD") {
@@ -207,6 +197,76 @@ TransferResult PerformTransfer(const TransferRequest& request) {
         if (request.verb != "POST")
             curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request.verb.c_str());
     }
+}
+
+void SetLimits(CURL* curl, const TransferLimits& limits) {
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
+                     static_cast<long>(limits.connectTimeout.count()));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.exchangeTimeout.count()));
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBodyBytes));
+}
+
+FailureDescription DescribeFailedExchange(CURL* curl, CURLcode code, const char* errorText,
+                                          const Exchange& exchange,
+                                          const TransferRequest& request) {
+    long osErrno = 0;
+    curl_easy_getinfo(curl, CURLINFO_OS_ERRNO, &osErrno);
+    FailureFacts facts;
+    facts.code = code;
+    facts.errorText = errorText;
+    facts.osErrno = static_cast<int>(osErrno);
+    facts.abort = exchange.abort;
+    facts.host = CurrentHost(curl);
+    facts.proxy = request.proxy;
+    facts.maxBodyBytes = request.limits.maxBodyBytes;
+    return DescribeFailure(facts);
+}
+
+}  // namespace
+
+TransferLimits ProcessTransferLimits() {
+    std::lock_guard lock(processLimitsMutex);
+    return processLimits;
+}
+
+void ReplaceProcessTransferLimitsInTests(const TransferLimits& limits) {
+    std::lock_guard lock(processLimitsMutex);
+    processLimits = limits;
+}
+
+TransferResult PerformTransfer(const TransferRequest& request) {
+    if (!IsFetchableUrl(request.url)) {
+        return NotStarted(HttpFailure::kNoConnection, "URL has no usable host or port");
+    }
+    // Held until the handle is gone: the handle uses the trust's store and session share.
+    const std::shared_ptr<const TlsTrust> trust = TlsTrust::Current();
+    char errorText[CURL_ERROR_SIZE] = "";  // outlives the handle, which may write to it
+    CurlEasy easy;
+    if (!easy) return NotStarted(HttpFailure::kOther, "out of memory");
+    CURL* curl = easy.get();
+
+    Exchange exchange;
+    exchange.curl = curl;
+    exchange.followRedirects = request.followRedirects;
+    exchange.maxBodyBytes = request.limits.maxBodyBytes;
+
+    CurlSlist headerList;
+    for (const std::string& line : WireHeaderLines(request.headerLines)) {
+        if (!headerList.Append(line.c_str()))
+            return NotStarted(HttpFailure::kOther, "out of memory");
+    }
+
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PATH_AS_IS, 1L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_HTTP_VERSION,
+                     request.http10 ? CURL_HTTP_VERSION_1_0 : CURL_HTTP_VERSION_1_1);
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, request.userAgent.c_str());
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headerList.get());
+    SetMethod(curl, request);
 
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
@@ -219,21 +279,22 @@ TransferResult PerformTransfer(const TransferRequest& request) {
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     trust->ApplyTo(curl);
-
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
-                     static_cast<long>(request.limits.connectTimeout.count()));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS,
-                     static_cast<long>(request.limits.exchangeTimeout.count()));
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE,
-                     static_cast<curl_off_t>(request.limits.maxBodyBytes));
+    SetLimits(curl, request.limits);
 
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, OnHeaderLine);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &exchange);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBodyChunk);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &exchange);
 
-    if (curl_easy_perform(curl) != CURLE_OK) {
+    const CURLcode code = curl_easy_perform(curl);
+    TransferResult result;
+    result.httpStatus = exchange.status;
+    if (code != CURLE_OK) {
         result.status = TransferResult::Status::kFailed;
+        FailureDescription failure =
+            DescribeFailedExchange(curl, code, errorText, exchange, request);
+        result.failure = failure.kind;
+        result.reason = std::move(failure.reason);
         return result;
     }
     result.status = TransferResult::Status::kCompleted;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "http/http_outcome.h"
 #include "http/transfer_limits.h"
 #include "text/text.h"
 
@@ -46,6 +47,12 @@ struct TransferResult {
     // The final response's status line and header lines, each ended by CRLF, then the empty
     // line's CRLF; cut after kMaxRawHeaderBytes.
     std::string rawHeaders;
+    // The status code of the last response whose head arrived, 0 when none did.
+    int httpStatus = 0;
+    // Why the exchange did not complete, kNone when it did. Never kHttpStatus: what a status
+    // code means is the caller's business.
+    HttpFailure failure = HttpFailure::kNone;
+    std::string reason;  // one line of English, empty when failure is kNone
 };
 
 TransferResult PerformTransfer(const TransferRequest& request);
