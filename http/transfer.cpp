@@ -75,10 +75,14 @@ struct Exchange {
 
     int status = 0;  // of the response whose headers are arriving
     bool headersComplete = false;
+    bool bodySized = false;  // room for the announced length was made
     std::string rawHeaders;
     Bytes body;
     TransferAbort abort = TransferAbort::kNone;
 };
+
+// The first room made for a body of unknown length.
+constexpr std::size_t kFirstBodyRoom = 64 * 1024;
 
 int StatusOf(std::string_view statusLine) {
     const auto space = statusLine.find(' ');
@@ -117,6 +121,7 @@ size_t OnHeaderLine(char* data, size_t size, size_t count, void* user) {
         // A new response begins (after a 1xx or a followed redirect): only the last one counts.
         exchange.status = StatusOf(line);
         exchange.headersComplete = false;
+        exchange.bodySized = false;
         exchange.rawHeaders.clear();
         exchange.body.clear();
     } else if (exchange.headersComplete) {
@@ -133,6 +138,27 @@ size_t OnHeaderLine(char* data, size_t size, size_t count, void* user) {
     return total;
 }
 
+// Room for the body before its bytes arrive, so that it is copied as seldom as possible: the
+// announced length when there is one (libcurl has already refused a length beyond the limit,
+// and a body shorter than announced fails the exchange), otherwise twice the room so far, never
+// more than the limit. A growing body is thus copied about once in all, and the old and the
+// new room together stay within twice the body.
+void MakeRoom(Exchange& exchange, std::size_t incoming) {
+    Bytes& body = exchange.body;
+    const auto limit = static_cast<std::size_t>(exchange.maxBodyBytes);
+    if (!exchange.bodySized) {
+        exchange.bodySized = true;
+        curl_off_t announced = -1;
+        curl_easy_getinfo(exchange.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+        if (announced > 0 && static_cast<std::uint64_t>(announced) <= limit) {
+            body.reserve(static_cast<std::size_t>(announced));
+        }
+    }
+    const std::size_t needed = body.size() + incoming;
+    if (needed <= body.capacity()) return;
+    body.reserve(std::min(std::max({needed, 2 * body.capacity(), kFirstBodyRoom}), limit));
+}
+
 size_t OnBodyChunk(char* data, size_t size, size_t count, void* user) {
     auto& exchange = *static_cast<Exchange*>(user);
     const size_t total = size * count;
@@ -140,6 +166,7 @@ size_t OnBodyChunk(char* data, size_t size, size_t count, void* user) {
         exchange.abort = TransferAbort::kBodyTooLarge;
         return 0;  // aborts the exchange
     }
+    MakeRoom(exchange, total);
     exchange.body.insert(exchange.body.end(), data, data + total);
     return total;
 }

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -90,14 +91,21 @@ void WriteRow(const std::string& name, const std::string& row) {
     std::filesystem::rename(file + ".tmp", file);
 }
 
-// The process's peak resident size in KiB, and its reset (Linux: "5" to clear_refs sets the
-// high-water mark to the current size), so that each case measures its own peak.
-long long PeakKib() {
+// The process's peak and current resident sizes in KiB, and the reset of the peak (Linux: "5"
+// to clear_refs sets the high-water mark to the current size), so that each case measures its
+// own peak.
+long long StatusKib(const char* field) {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::atoll(line.c_str() + 6);
+        if (line.rfind(field, 0) == 0) return std::atoll(line.c_str() + std::strlen(field));
     return -1;
+}
+long long PeakKib() {
+    return StatusKib("VmHWM:");
+}
+long long ResidentKib() {
+    return StatusKib("VmRSS:");
 }
 void ResetPeak() {
     std::ofstream("/proc/self/clear_refs") << "5";
@@ -238,12 +246,16 @@ void HostileEnvironment::TearDown() {
            "against one misbehaving server; limits: connect "
         << kMatrixLimits.connectTimeout.count() << " ms, exchange "
         << kMatrixLimits.exchangeTimeout.count() << " ms, body " << kMatrixLimits.maxBodyBytes
-        << " bytes. Peak memory is the process's high-water mark during the case.\n\n"
-        << "| case | outcome | time (ms) | peak memory (KiB) |\n|---|---|---:|---:|\n";
+        << " bytes (" << kMatrixLimits.maxBodyBytes / 1024
+        << " KiB). Peak memory is the process's high-water mark during the case; the growth is "
+           "that peak less the resident size when the case began, which for a body read to the "
+           "limit is the memory the read took.\n\n"
+        << "| case | outcome | time (ms) | peak memory (KiB) | growth (KiB) |\n"
+        << "|---|---|---:|---:|---:|\n";
     for (const HostileCase& c : kCases) {
         std::ifstream row(kRowFolder + "/" + c.name);
         std::string line;
-        out << (std::getline(row, line) ? line : "| " + std::string(c.name) + " | not run | | |")
+        out << (std::getline(row, line) ? line : "| " + std::string(c.name) + " | not run | | | |")
             << "\n";
     }
     out.close();
@@ -295,6 +307,7 @@ TEST_P(HostileServer, EndsInTimeWithTheFailedPagesOutcomeAndLeavesTheWindowUsabl
     const UrlOpener previousOpener =
         SetUrlOpener([&opened](const Text& url) { opened.push_back(url); });
     ResetPeak();
+    const long long startKib = ResidentKib();
     QElapsedTimer clock;
     clock.start();
     c.arrange();
@@ -354,7 +367,8 @@ TEST_P(HostileServer, EndsInTimeWithTheFailedPagesOutcomeAndLeavesTheWindowUsabl
     outcome << "; afterwards " << listedAfter << " rows";
     SetUrlOpener(previousOpener);
     WriteRow(c.name, "| " + std::string(c.name) + " | " + outcome.str() + " | " +
-                         std::to_string(elapsed) + " | " + std::to_string(peak) + " |");
+                         std::to_string(elapsed) + " | " + std::to_string(peak) + " | " +
+                         std::to_string(peak - startKib) + " |");
 
     EXPECT_GE(checkBoxes, 0) << outcome.str();
     EXPECT_TRUE(workerEnded) << outcome.str();
