@@ -328,8 +328,9 @@ class RecordingReporter : public benchmark::ConsoleReporter {
             if (run.error_occurred || run.iterations == 0) continue;
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
             Figure& f = figures_[run.run_name.str()];
+            // A median of repetitions holds its time over the iterations of one repetition, as a
+            // single run does.
             f.seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
-            if (run.run_type == Run::RT_Aggregate) f.seconds = run.real_accumulated_time;
             for (const auto& [name, counter] : run.counters)
                 f.counters[name] = counter.value;
         }
@@ -387,14 +388,15 @@ void PrintTargets(const RecordingReporter& r) {
     if (r.Find("BM_MergeCookies"))
         std::printf("%-44s %10.2f %-3s   %-22s\n", "MergeCookies, 100 + 100 cookies",
                     ms("BM_MergeCookies") * 1e3, "us", "(no target)");
+    // The listings and requests are timed in real time, which their names carry.
     for (const char* rows : {"100", "10000"}) {
         for (const char* name :
              {"Listing/FetchDomesticPage/http/", "Listing/LoadFirstDomesticPage/https/",
-              "Listing/FetchForeignPage/http/", "Listing/SwitchToForeign/https/"}) {
-            const std::string full = std::string(name) + rows;
+              "Listing/FetchForeignPage/http/", "Listing/SwitchToForeign/https/",
+              "HttpRequest/http/", "HttpRequest/https/"}) {
+            const std::string full = std::string(name) + rows + "/real_time";
             if (!r.Find(full)) continue;
-            const bool targeted = std::string(rows) == "100" &&
-                                  std::string(name) == "Listing/FetchDomesticPage/http/";
+            const bool targeted = full == "Listing/FetchDomesticPage/http/100/real_time";
             if (targeted) {
                 line(full, ms(full), "ms", "< 5 ms", ms(full) < 5);
             } else {
@@ -402,6 +404,13 @@ void PrintTargets(const RecordingReporter& r) {
                             "(reported)");
             }
         }
+    }
+    // TLS may cost a handshake per listing, not a parse of the trust store per request.
+    const std::string plain = "Listing/FetchDomesticPage/http/100/real_time";
+    const std::string secure = "Listing/LoadFirstDomesticPage/https/100/real_time";
+    if (r.Find(plain) && r.Find(secure)) {
+        const double ratio = ms(secure) / ms(plain);
+        line("listing 100 rows, HTTPS / HTTP", ratio, "x", "<= 3x", ratio <= 3);
     }
     std::fflush(stdout);
 }

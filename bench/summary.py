@@ -73,6 +73,12 @@ def main(out):
         ratio = theirs / ours
         row(f"{label}: Chromium {theirs:.1f} ms / SmsDock {ours:.2f} ms", ratio, "x", ">= 10x",
             ratio >= 10)
+    http_100 = ms("Listing/FetchDomesticPage/http/100/real_time")
+    https_100 = ms("Listing/LoadFirstDomesticPage/https/100/real_time")
+    if http_100 and https_100:
+        ratio = https_100 / http_100
+        row(f"listing 100 rows: HTTPS {https_100:.2f} ms / HTTP {http_100:.2f} ms", ratio, "x",
+            "<= 3x", ratio <= 3)
     ratio = chromium_start / listed_ms
     row(f"start to listing: Chromium {chromium_start:.0f} ms / SmsDock {listed_ms:.0f} ms", ratio,
         "x", ">= 3x", ratio >= 3)
