@@ -55,7 +55,8 @@ struct HttpResponseInfo {
     Text headers;
 };
 
-// Fetches url with every option at its default and returns the body.
+// Fetches url with every option at its default and returns the body. FetchWithOutcome
+// (http/http_outcome.h) performs the same GET and also tells why it failed.
 Bytes HttpRequest(const Text& url);
 
 // Fetches url as options say and returns the body, whatever the status code. Empty Bytes when
