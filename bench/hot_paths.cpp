@@ -22,7 +22,6 @@
 #include <vector>
 
 #include "app/events.h"
-#include "app/state/window_names.h"
 #include "app/windows.h"
 #include "bench/fixture_pages.h"
 #include "http/cookies.h"
@@ -30,6 +29,7 @@
 #include "pages/listing_page.h"
 #include "pages/message_page.h"
 #include "retrieval/number_listing.h"
+#include "state/window_names.h"
 #include "tests/support/test_server.h"
 #include "text/code_page.h"
 #include "text/regex_matcher.h"

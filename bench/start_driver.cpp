@@ -27,9 +27,9 @@
 #include <string>
 
 #include "app/shell.h"
-#include "app/state/window_names.h"
 #include "retrieval/message_listing.h"
 #include "retrieval/number_listing.h"
+#include "state/window_names.h"
 #include "ui/window_layer.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include <string>
 
 #include "app/shell.h"
-#include "app/state/window_names.h"
+#include "state/window_names.h"
 #include "ui/window_layer.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include <string_view>
 
-#include "app/state/globals.h"
-#include "app/state/site_settings.h"
-#include "app/state/window_names.h"
 #include "http/http_request.h"
 #include "retrieval/number_listing.h"
+#include "state/globals.h"
+#include "state/site_settings.h"
+#include "state/window_names.h"
 #include "text/code_page.h"
 #include "text/extract.h"
 #include "text/text_ops.h"

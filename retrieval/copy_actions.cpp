@@ -1,8 +1,8 @@
 #include "retrieval/copy_actions.h"
 
-#include "app/state/window_names.h"
 #include "retrieval/clipboard.h"
 #include "retrieval/gbk_text.h"
+#include "state/window_names.h"
 #include "ui/window_layer.h"
 
 namespace smsdock {

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "app/state/globals.h"
-#include "app/state/window_names.h"
 #include "http/http_request.h"
 #include "pages/listing_page.h"
 #include "retrieval/gbk_text.h"
+#include "state/globals.h"
+#include "state/window_names.h"
 #include "text/regex_matcher.h"
 #include "text/text_ops.h"
 #include "ui/window_layer.h"

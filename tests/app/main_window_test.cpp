@@ -15,8 +15,8 @@
 #include <optional>
 
 #include "app/events.h"
-#include "app/state/window_names.h"
 #include "app/windows.h"
+#include "state/window_names.h"
 #include "tests/ui/gui_harness.h"
 #include "ui/controls.h"
 #include "ui/window_layer.h"

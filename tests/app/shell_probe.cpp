@@ -20,8 +20,8 @@
 #include <thread>
 
 #include "app/shell.h"
-#include "app/state/globals.h"
-#include "app/state/window_names.h"
+#include "state/globals.h"
+#include "state/window_names.h"
 #include "ui/window_layer.h"
 
 namespace smsdock {

@@ -10,8 +10,8 @@
 #include <thread>
 
 #include "app/events.h"
-#include "app/state/window_names.h"
 #include "app/windows.h"
+#include "state/window_names.h"
 #include "tests/ui/gui_harness.h"
 #include "text/code_page.h"
 #include "ui/window_layer.h"

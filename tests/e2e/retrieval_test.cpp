@@ -7,9 +7,9 @@
 #include <QGuiApplication>
 #include <memory>
 
-#include "app/state/globals.h"
-#include "app/state/window_names.h"
 #include "retrieval/number_listing.h"
+#include "state/globals.h"
+#include "state/window_names.h"
 #include "tests/e2e/fixture_pages.h"
 #include "tests/e2e/main_window_fixture.h"
 #include "tests/support/test_server.h"

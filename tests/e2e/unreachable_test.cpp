@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/state/globals.h"
-#include "app/state/window_names.h"
 #include "retrieval/number_listing.h"
+#include "state/globals.h"
+#include "state/window_names.h"
 #include "tests/e2e/main_window_fixture.h"
 #include "tests/ui/gui_harness.h"
 #include "ui/window_layer.h"

@@ -25,9 +25,9 @@
 #include <thread>
 #include <vector>
 
-#include "app/state/window_names.h"
 #include "http/transfer_limits.h"
 #include "notice/startup_check.h"
+#include "state/window_names.h"
 #include "tests/e2e/fixture_pages.h"
 #include "tests/e2e/main_window_fixture.h"
 #include "tests/support/raw_http_server.h"

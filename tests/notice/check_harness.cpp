@@ -12,9 +12,9 @@
 #include <thread>
 
 #include "app/events.h"
-#include "app/state/window_names.h"
 #include "app/windows.h"
 #include "notice/startup_check.h"
+#include "state/window_names.h"
 #include "tests/ui/gui_harness.h"
 #include "ui/qt_text.h"
 #include "ui/window_layer.h"

@@ -26,10 +26,10 @@
 
 #include "app/events.h"
 #include "app/shell.h"
-#include "app/state/globals.h"
-#include "app/state/window_names.h"
 #include "notice/advert_timers.h"
 #include "notice/startup_check.h"
+#include "state/globals.h"
+#include "state/window_names.h"
 #include "tests/ui/gui_harness.h"
 #include "ui/controls.h"
 #include "ui/qt_text.h"

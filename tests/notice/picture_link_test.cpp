@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/state/globals.h"
-#include "app/state/window_names.h"
+#include "state/globals.h"
+#include "state/window_names.h"
 #include "tests/notice/check_harness.h"
 #include "tests/ui/gui_harness.h"
 
