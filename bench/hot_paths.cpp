@@ -19,6 +19,7 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/events.h"
@@ -29,6 +30,7 @@
 #include "pages/listing_page.h"
 #include "pages/message_page.h"
 #include "retrieval/number_listing.h"
+#include "state/control_names.h"
 #include "state/window_names.h"
 #include "tests/support/test_server.h"
 #include "text/code_page.h"
@@ -40,8 +42,6 @@ namespace smsdock::bench {
 namespace {
 
 constexpr std::size_t kMiB = 1024 * 1024;
-
-constexpr std::string_view kPageSelector = "组合框1";
 
 const Text& Utf8Page(const std::string& name) {
     static std::map<std::string, Text> pages;
@@ -173,12 +173,16 @@ struct NumberSites {
 };
 NumberSites* sites = nullptr;
 
+// A window's or control's object name.
+QString ObjectName(std::string_view name) {
+    return QString::fromUtf8(name.data(), static_cast<int>(name.size()));
+}
+
 // The rows of the number list as the view's model holds them.
 int NumberRows() {
     for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->objectName() != QString::fromUtf8(kMainWindow.data(), kMainWindow.size()))
-            continue;
-        if (const auto* list = top->findChild<QTableView*>(QStringLiteral("超级列表框1")))
+        if (top->objectName() != ObjectName(kMainWindow)) continue;
+        if (const auto* list = top->findChild<QTableView*>(ObjectName(kNumberList)))
             return list->model()->rowCount();
     }
     return -1;

@@ -6,6 +6,7 @@
 #include "pages/listing_page.h"
 #include "pages/message_page.h"
 #include "retrieval/gbk_text.h"
+#include "state/control_names.h"
 #include "state/globals.h"
 #include "state/window_names.h"
 #include "text/regex_matcher.h"
@@ -13,12 +14,6 @@
 #include "ui/window_layer.h"
 
 namespace smsdock {
-namespace {
-
-constexpr std::string_view kNumberList = "超级列表框1";
-constexpr std::string_view kMessageList = "超级列表框2";
-
-}  // namespace
 
 void ListMessages(const EventArgs&) {
     RegexMatcher matcher;
@@ -46,7 +41,8 @@ void ListMessages(const EventArgs&) {
         SetCellText(kMainWindow, kMessageList, row, 2, messages[i].time);
     }
 
-    SetCaption(kMainWindow, "标签2", GbkText("当前号码最近的短信获取成功-部分平台的短信无法获取"));
+    SetCaption(kMainWindow, kStatusLine,
+               GbkText("当前号码最近的短信获取成功-部分平台的短信无法获取"));
 }
 
 }  // namespace smsdock

@@ -5,6 +5,7 @@
 #include "http/http_request.h"
 #include "pages/listing_page.h"
 #include "retrieval/gbk_text.h"
+#include "state/control_names.h"
 #include "state/globals.h"
 #include "state/window_names.h"
 #include "text/regex_matcher.h"
@@ -23,7 +24,7 @@ struct ListingMember {
     const char* hint = nullptr;
     bool clearSelector = false;
     bool fillSelector = false;
-    const char* switchText = nullptr;  // written to 透明标签6, or null
+    const char* switchText = nullptr;  // written to the platform status line, or null
     bool showPopup = false;
 };
 
@@ -47,9 +48,6 @@ constexpr ListingMember kSwitchForeign{.platform = Platform::Foreign,
                                        .switchText = "已切换至国外号码"};
 constexpr ListingMember kFirstDomestic{
     .platform = Platform::Domestic, .hint = kSwitchHint, .fillSelector = true};
-
-constexpr std::string_view kNumberList = "超级列表框1";
-constexpr std::string_view kPageSelector = "组合框1";
 
 // The page count from the LAST pagination link of the page, and a selector item per page.
 void FillPageSelector(RegexMatcher& matcher, const Text& page) {
@@ -90,13 +88,13 @@ void RunListingSteps(const ListingMember& member) {
     }
 
     if (member.fillSelector) FillPageSelector(matcher, page);
-    if (member.switchText) SetCaption(kMainWindow, "透明标签6", GbkText(member.switchText));
+    if (member.switchText) SetCaption(kMainWindow, kPlatformStatus, GbkText(member.switchText));
     // Modal: the routine goes on once the user has closed the pop-up (at once when it is
     // already open).
     if (member.showPopup) LoadWindow(kUpdatePopup, {}, true);
     if (member.fetch) {
         const int selection = CurrentSelection(kMainWindow, kPageSelector);
-        SetCaption(kMainWindow, "标签2",
+        SetCaption(kMainWindow, kStatusLine,
                    GbkText("已成功获取到") + GetItemText(kMainWindow, kPageSelector, selection) +
                        GbkText("的号码"));
     }
@@ -105,8 +103,8 @@ void RunListingSteps(const ListingMember& member) {
 }  // namespace
 
 void FetchSelectedPage() {
-    if (Checked(kMainWindow, "单选框1")) FetchDomesticPage();
-    if (Checked(kMainWindow, "单选框2")) FetchForeignPage();
+    if (Checked(kMainWindow, kDomesticRadio)) FetchDomesticPage();
+    if (Checked(kMainWindow, kForeignRadio)) FetchForeignPage();
 }
 
 void FetchDomesticPage() {
