@@ -5,7 +5,8 @@
 #include "notice/startup_check.h"
 #include "state/globals.h"
 #include "state/window_names.h"
-#include "ui/window_layer.h"
+#include "ui/lifecycle.h"
+#include "ui/threads.h"
 
 namespace smsdock {
 

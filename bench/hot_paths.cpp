@@ -36,7 +36,9 @@
 #include "text/code_page.h"
 #include "text/regex_matcher.h"
 #include "text/text_ops.h"
-#include "ui/window_layer.h"
+#include "ui/lifecycle.h"
+#include "ui/list_operations.h"
+#include "ui/properties.h"
 
 namespace smsdock::bench {
 namespace {

@@ -31,7 +31,9 @@
 #include "retrieval/number_listing.h"
 #include "state/control_names.h"
 #include "state/window_names.h"
-#include "ui/window_layer.h"
+#include "ui/lifecycle.h"
+#include "ui/list_operations.h"
+#include "ui/properties.h"
 
 namespace {
 

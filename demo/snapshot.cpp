@@ -21,7 +21,7 @@
 #include "app/shell.h"
 #include "state/control_names.h"
 #include "state/window_names.h"
-#include "ui/window_layer.h"
+#include "ui/lifecycle.h"
 
 namespace {
 

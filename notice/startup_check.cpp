@@ -11,7 +11,12 @@
 #include "text/code_page.h"
 #include "text/extract.h"
 #include "text/text_ops.h"
-#include "ui/window_layer.h"
+#include "ui/lifecycle.h"
+#include "ui/list_operations.h"
+#include "ui/message_box.h"
+#include "ui/pictures.h"
+#include "ui/properties.h"
+#include "ui/url_opener.h"
 
 namespace smsdock {
 namespace {

@@ -4,7 +4,8 @@
 #include "retrieval/gbk_text.h"
 #include "state/control_names.h"
 #include "state/window_names.h"
-#include "ui/window_layer.h"
+#include "ui/list_operations.h"
+#include "ui/properties.h"
 
 namespace smsdock {
 

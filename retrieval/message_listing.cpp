@@ -11,7 +11,9 @@
 #include "state/window_names.h"
 #include "text/regex_matcher.h"
 #include "text/text_ops.h"
-#include "ui/window_layer.h"
+#include "ui/busy_cursor.h"
+#include "ui/list_operations.h"
+#include "ui/properties.h"
 
 namespace smsdock {
 

@@ -2,7 +2,9 @@
 
 // The window layer's one application object: the Qt application, the registered window
 // descriptions, the open windows, the exit handlers, the URL opener, and the hand-over of calls
-// from other threads to the window thread. Internal to the window layer.
+// from other threads to the window thread. Internal to the window layer: application.cpp holds
+// the start, the hand-over, the windows and the shutdown; message_box.cpp the message boxes;
+// url_opener.cpp the URL opener.
 //
 // Cross-thread calls. A call from another thread is queued under a mutex, the window thread is
 // woken through an eventfd, runs the call and marks it finished; the caller waits on a
@@ -26,14 +28,17 @@
 
 #include "text/text.h"
 #include "ui/layer_window.h"
+#include "ui/url_opener.h"
 #include "ui/window_description.h"
-#include "ui/window_layer.h"
 
 class QApplication;
 class QMessageBox;
 class QSocketNotifier;
 
 namespace smsdock {
+
+// The opener that hands a URL to the desktop's browser; the application's opener at start.
+UrlOpener DesktopUrlOpener();
 
 class Application {
     struct PendingCall {
@@ -82,6 +87,8 @@ class Application {
     LayerWindow* FindWindow(std::string_view window) const;
     Control* FindControl(std::string_view window, std::string_view control) const;
 
+    // ---- Message boxes (message_box.cpp); window thread only ----
+
     // Shows a message box and returns at once; `done` receives the result when the box is
     // closed, or 0 when it goes away without a button.
     void StartMessageBox(const Text& text, int flags, const std::optional<Text>& caption,
@@ -91,6 +98,7 @@ class Application {
     int ShowMessageAndWait(const Text& text, int flags, const std::optional<Text>& caption,
                            std::string_view owner);
 
+    // ---- URL opener (url_opener.cpp); window thread only ----
     void OpenUrl(const Text& url);
     UrlOpener SetUrlOpener(UrlOpener opener);
 

@@ -9,8 +9,9 @@
 #include <QTextLayout>
 #include <cmath>
 
+#include "ui/properties.h"
 #include "ui/qt_text.h"
-#include "ui/window_layer.h"
+#include "ui/url_opener.h"
 
 namespace smsdock {
 

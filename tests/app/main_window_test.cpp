@@ -20,7 +20,9 @@
 #include "state/window_names.h"
 #include "tests/ui/gui_harness.h"
 #include "ui/controls.h"
-#include "ui/window_layer.h"
+#include "ui/lifecycle.h"
+#include "ui/list_operations.h"
+#include "ui/properties.h"
 
 namespace smsdock {
 namespace {

@@ -23,7 +23,10 @@
 #include "state/control_names.h"
 #include "state/globals.h"
 #include "state/window_names.h"
-#include "ui/window_layer.h"
+#include "ui/lifecycle.h"
+#include "ui/list_operations.h"
+#include "ui/message_box.h"
+#include "ui/properties.h"
 
 namespace smsdock {
 namespace {

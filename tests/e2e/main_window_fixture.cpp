@@ -15,7 +15,8 @@
 #include "state/window_names.h"
 #include "tests/ui/gui_harness.h"
 #include "text/code_page.h"
-#include "ui/window_layer.h"
+#include "ui/lifecycle.h"
+#include "ui/list_operations.h"
 
 namespace smsdock {
 

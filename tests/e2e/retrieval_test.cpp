@@ -16,7 +16,9 @@
 #include "tests/e2e/main_window_fixture.h"
 #include "tests/support/test_server.h"
 #include "tests/ui/gui_harness.h"
-#include "ui/window_layer.h"
+#include "ui/lifecycle.h"
+#include "ui/list_operations.h"
+#include "ui/properties.h"
 
 namespace smsdock::e2e {
 namespace {

@@ -9,7 +9,8 @@
 #include "state/window_names.h"
 #include "tests/e2e/main_window_fixture.h"
 #include "tests/ui/gui_harness.h"
-#include "ui/window_layer.h"
+#include "ui/list_operations.h"
+#include "ui/properties.h"
 
 namespace smsdock::e2e {
 namespace {

@@ -34,7 +34,9 @@
 #include "tests/support/raw_http_server.h"
 #include "tests/ui/gui_harness.h"
 #include "text/text_ops.h"
-#include "ui/window_layer.h"
+#include "ui/list_operations.h"
+#include "ui/pictures.h"
+#include "ui/url_opener.h"
 
 namespace smsdock::e2e {
 namespace {

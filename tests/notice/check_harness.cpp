@@ -16,8 +16,9 @@
 #include "notice/startup_check.h"
 #include "state/window_names.h"
 #include "tests/ui/gui_harness.h"
+#include "ui/lifecycle.h"
 #include "ui/qt_text.h"
-#include "ui/window_layer.h"
+#include "ui/url_opener.h"
 
 namespace smsdock::testing {
 

@@ -36,8 +36,11 @@
 #include "state/window_names.h"
 #include "tests/ui/gui_harness.h"
 #include "ui/controls.h"
+#include "ui/lifecycle.h"
+#include "ui/list_operations.h"
+#include "ui/properties.h"
 #include "ui/qt_text.h"
-#include "ui/window_layer.h"
+#include "ui/url_opener.h"
 
 namespace smsdock {
 namespace {

@@ -14,7 +14,9 @@
 #include "tests/ui/gui_harness.h"
 #include "tests/ui/test_windows.h"
 #include "ui/controls.h"
-#include "ui/window_layer.h"
+#include "ui/list_operations.h"
+#include "ui/pictures.h"
+#include "ui/properties.h"
 
 namespace smsdock {
 namespace {

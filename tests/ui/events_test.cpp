@@ -9,7 +9,9 @@
 
 #include "tests/ui/gui_harness.h"
 #include "tests/ui/test_windows.h"
-#include "ui/window_layer.h"
+#include "ui/list_operations.h"
+#include "ui/properties.h"
+#include "ui/url_opener.h"
 
 namespace smsdock {
 namespace {

@@ -6,8 +6,9 @@
 #include <QTest>
 #include <QWindow>
 
+#include "ui/lifecycle.h"
 #include "ui/qt_text.h"
-#include "ui/window_layer.h"
+#include "ui/url_opener.h"
 
 namespace smsdock::gui {
 

@@ -11,7 +11,12 @@
 
 #include "tests/ui/gui_harness.h"
 #include "tests/ui/test_windows.h"
-#include "ui/window_layer.h"
+#include "ui/lifecycle.h"
+#include "ui/list_operations.h"
+#include "ui/message_box.h"
+#include "ui/properties.h"
+#include "ui/threads.h"
+#include "ui/url_opener.h"
 
 namespace smsdock {
 namespace {

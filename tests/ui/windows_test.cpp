@@ -10,7 +10,8 @@
 
 #include "tests/ui/gui_harness.h"
 #include "tests/ui/test_windows.h"
-#include "ui/window_layer.h"
+#include "ui/lifecycle.h"
+#include "ui/message_box.h"
 
 namespace smsdock {
 namespace {
