@@ -34,6 +34,7 @@
 #include "state/window_names.h"
 #include "tests/support/test_server.h"
 #include "text/code_page.h"
+#include "text/gbk_literal.h"
 #include "text/regex_matcher.h"
 #include "text/text_ops.h"
 #include "ui/lifecycle.h"
@@ -209,7 +210,7 @@ void PrepareListing(int rows) {
     sites->secondary.Set("/gw/" + std::to_string(rows) + ".html",
                          smsdock::testing::Route::Content(ListingFixture(rows, true)));
     ClearItems(kMainWindow, kPageSelector);
-    AddItem(kMainWindow, kPageSelector, Utf8ToAnsi(Text("第" + std::to_string(rows) + "页")), rows);
+    AddItem(kMainWindow, kPageSelector, Gbk("第" + std::to_string(rows) + "页"), rows);
     SetCurrentSelection(kMainWindow, kPageSelector, 0);
     ProcessEvents();
 }

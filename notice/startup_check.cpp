@@ -6,10 +6,12 @@
 #include "retrieval/number_listing.h"
 #include "state/control_names.h"
 #include "state/globals.h"
+#include "state/site_paths.h"
 #include "state/site_settings.h"
 #include "state/window_names.h"
 #include "text/code_page.h"
 #include "text/extract.h"
+#include "text/gbk_literal.h"
 #include "text/text_ops.h"
 #include "ui/lifecycle.h"
 #include "ui/list_operations.h"
@@ -20,17 +22,6 @@
 
 namespace smsdock {
 namespace {
-
-// The notice post, the script its blog adds when the post asks for the update pop-up window,
-// and the article that explains the update.
-constexpr std::string_view kNoticeDocumentPath = "/blogs/?id=88";
-constexpr std::string_view kNoticeMarkerPath = "/blogs/zb_users/plugin/txgonggao/js/txgonggao.js";
-constexpr std::string_view kUpdateArticlePath = "/p/1c78a3d654eb";
-
-// The GBK form of a text written here in UTF-8.
-Text Gbk(const char* utf8) {
-    return Utf8ToAnsi(Text(utf8));
-}
 
 // A value of the notice document: what follows the first occurrence of the key (which ends in
 // "-") up to the next "-"; "" when the key is missing or nothing ends it.

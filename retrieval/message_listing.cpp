@@ -5,10 +5,10 @@
 #include "http/http_request.h"
 #include "pages/listing_page.h"
 #include "pages/message_page.h"
-#include "retrieval/gbk_text.h"
 #include "state/control_names.h"
 #include "state/globals.h"
 #include "state/window_names.h"
+#include "text/gbk_literal.h"
 #include "text/regex_matcher.h"
 #include "text/text_ops.h"
 #include "ui/busy_cursor.h"
@@ -43,8 +43,7 @@ void ListMessages(const EventArgs&) {
         SetCellText(kMainWindow, kMessageList, row, 2, messages[i].time);
     }
 
-    SetCaption(kMainWindow, kStatusLine,
-               GbkText("当前号码最近的短信获取成功-部分平台的短信无法获取"));
+    SetCaption(kMainWindow, kStatusLine, Gbk("当前号码最近的短信获取成功-部分平台的短信无法获取"));
 }
 
 }  // namespace smsdock

@@ -4,10 +4,10 @@
 
 #include "http/http_request.h"
 #include "pages/listing_page.h"
-#include "retrieval/gbk_text.h"
 #include "state/control_names.h"
 #include "state/globals.h"
 #include "state/window_names.h"
+#include "text/gbk_literal.h"
 #include "text/regex_matcher.h"
 #include "text/text_ops.h"
 #include "ui/busy_cursor.h"
@@ -58,7 +58,7 @@ void FillPageSelector(RegexMatcher& matcher, const Text& page) {
     const int pages = PageCountOf(matcher, page);
     PageCount = pages;
     for (int j = 1; j <= pages; ++j)
-        AddItem(kMainWindow, kPageSelector, GbkText("第") + IntToText(j) + GbkText("页"), j);
+        AddItem(kMainWindow, kPageSelector, Gbk("第") + IntToText(j) + Gbk("页"), j);
     SetCurrentSelection(kMainWindow, kPageSelector, 0);
 }
 
@@ -82,7 +82,7 @@ void RunListingSteps(const ListingMember& member) {
     const Text page = PageText(body);
 
     const std::vector<Text> cells = NumberCells(matcher, member.platform, page);
-    const Text hint = GbkText(member.hint);
+    const Text hint = Gbk(member.hint);
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const int row = InsertRow(kMainWindow, kNumberList);
         SetCellText(kMainWindow, kNumberList, row, 0, IntToText(static_cast<int>(i) + 1));
@@ -91,15 +91,15 @@ void RunListingSteps(const ListingMember& member) {
     }
 
     if (member.fillSelector) FillPageSelector(matcher, page);
-    if (member.switchText) SetCaption(kMainWindow, kPlatformStatus, GbkText(member.switchText));
+    if (member.switchText) SetCaption(kMainWindow, kPlatformStatus, Gbk(member.switchText));
     // Modal: the routine goes on once the user has closed the pop-up (at once when it is
     // already open).
     if (member.showPopup) LoadWindow(kUpdatePopup, {}, true);
     if (member.fetch) {
         const int selection = CurrentSelection(kMainWindow, kPageSelector);
         SetCaption(kMainWindow, kStatusLine,
-                   GbkText("已成功获取到") + GetItemText(kMainWindow, kPageSelector, selection) +
-                       GbkText("的号码"));
+                   Gbk("已成功获取到") + GetItemText(kMainWindow, kPageSelector, selection) +
+                       Gbk("的号码"));
     }
 }
 

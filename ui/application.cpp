@@ -16,8 +16,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "text/gbk_literal.h"
 #include "ui/message_box.h"
-#include "ui/qt_text.h"
 
 // The icon resource (icon.qrc) is compiled into this static library; initialising it by name
 // keeps the linker from dropping it. Q_INIT_RESOURCE has to be used outside any namespace.
@@ -249,7 +249,7 @@ bool Application::Load(std::string_view window, std::string_view owner, bool mod
 void Application::LoadStart(std::string_view window) {
     if (Load(window, {}, false)) return;
     exitHandlers_.clear();
-    ShowMessageAndWait(Utf8Text("载入启动窗口失败"), kMbIconError, Utf8Text("运行时出错!"), {});
+    ShowMessageAndWait(Gbk("载入启动窗口失败"), kMbIconError, Gbk("运行时出错!"), {});
     ShutDown(-1, false);
 }
 

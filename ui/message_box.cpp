@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "text/gbk_literal.h"
 #include "ui/application.h"
 #include "ui/qt_text.h"
 
@@ -137,7 +138,7 @@ void Application::StartMessageBox(const Text& text, int flags, const std::option
     }
     box->setTextFormat(Qt::PlainText);
     box->setText(ToQString(text));
-    box->setWindowTitle(ToQString(caption.value_or(Utf8Text("信息："))));
+    box->setWindowTitle(ToQString(caption.value_or(Gbk("信息："))));
     box->setIcon(IconOf(flags));
     ConfigureButtons(*box, flags);
     // An owner is disabled while its box is open. Without one, a task-modal box shown for the

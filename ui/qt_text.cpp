@@ -15,8 +15,4 @@ Text ToText(const QString& string) {
                                                 static_cast<std::size_t>(string.size())));
 }
 
-Text Utf8Text(const char* utf8) {
-    return ToText(QString::fromUtf8(utf8));
-}
-
 }  // namespace smsdock

@@ -12,7 +12,5 @@ namespace smsdock {
 QString ToQString(const Text& text);
 // GBK without composition; a character GBK lacks becomes "?".
 Text ToText(const QString& string);
-// A UTF-8 literal of the window layer's own (a caption, a button) as GBK.
-Text Utf8Text(const char* utf8);
 
 }  // namespace smsdock

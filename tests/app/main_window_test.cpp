@@ -19,6 +19,7 @@
 #include "state/control_names.h"
 #include "state/window_names.h"
 #include "tests/ui/gui_harness.h"
+#include "text/gbk_literal.h"
 #include "ui/controls.h"
 #include "ui/lifecycle.h"
 #include "ui/list_operations.h"
@@ -28,7 +29,6 @@ namespace smsdock {
 namespace {
 
 using gui::Find;
-using gui::Gbk;
 
 // The main window's event table without its created event, so no start-up worker runs.
 std::vector<EventBinding> EventsWithoutWorker(

@@ -16,6 +16,7 @@
 #include "tests/e2e/main_window_fixture.h"
 #include "tests/support/test_server.h"
 #include "tests/ui/gui_harness.h"
+#include "text/gbk_literal.h"
 #include "ui/lifecycle.h"
 #include "ui/list_operations.h"
 #include "ui/properties.h"
@@ -23,7 +24,6 @@
 namespace smsdock::e2e {
 namespace {
 
-using gui::Gbk;
 using smsdock::testing::Route;
 using smsdock::testing::Scheme;
 using smsdock::testing::TestServer;

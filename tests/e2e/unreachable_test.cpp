@@ -9,13 +9,12 @@
 #include "state/window_names.h"
 #include "tests/e2e/main_window_fixture.h"
 #include "tests/ui/gui_harness.h"
+#include "text/gbk_literal.h"
 #include "ui/list_operations.h"
 #include "ui/properties.h"
 
 namespace smsdock::e2e {
 namespace {
-
-using gui::Gbk;
 
 // Nothing listens on port 1 of the loopback address, and no test can listen there: each
 // connection is refused at once.

@@ -13,6 +13,7 @@
 
 #include "tests/ui/gui_harness.h"
 #include "tests/ui/test_windows.h"
+#include "text/gbk_literal.h"
 #include "ui/controls.h"
 #include "ui/list_operations.h"
 #include "ui/pictures.h"
@@ -22,7 +23,6 @@ namespace smsdock {
 namespace {
 
 using gui::Find;
-using gui::Gbk;
 using gui::kTestWindow;
 
 Bytes EncodedPicture(const char* format, QSize size) {

@@ -9,6 +9,7 @@
 
 #include "tests/ui/gui_harness.h"
 #include "tests/ui/test_windows.h"
+#include "text/gbk_literal.h"
 #include "ui/list_operations.h"
 #include "ui/properties.h"
 #include "ui/url_opener.h"
@@ -18,7 +19,6 @@ namespace {
 
 using gui::EventLog;
 using gui::Find;
-using gui::Gbk;
 using gui::kTestWindow;
 
 class EventsTest : public ::testing::Test {

@@ -80,8 +80,4 @@ OpenedUrls::~OpenedUrls() {
     SetUrlOpener(previous_);
 }
 
-Text Gbk(std::string_view utf8) {
-    return ToText(QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size())));
-}
-
 }  // namespace smsdock::gui

@@ -11,6 +11,7 @@
 
 #include "tests/ui/gui_harness.h"
 #include "tests/ui/test_windows.h"
+#include "text/gbk_literal.h"
 #include "ui/lifecycle.h"
 #include "ui/list_operations.h"
 #include "ui/message_box.h"
@@ -23,7 +24,6 @@ namespace {
 
 using gui::EventLog;
 using gui::Find;
-using gui::Gbk;
 using gui::kTestPopup;
 using gui::kTestWindow;
 

@@ -10,6 +10,7 @@
 
 #include "tests/ui/gui_harness.h"
 #include "tests/ui/test_windows.h"
+#include "text/gbk_literal.h"
 #include "ui/lifecycle.h"
 #include "ui/message_box.h"
 
@@ -18,7 +19,6 @@ namespace {
 
 using gui::EventLog;
 using gui::Find;
-using gui::Gbk;
 using gui::kTestPopup;
 using gui::kTestWindow;
 
