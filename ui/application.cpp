@@ -1,15 +1,12 @@
 #include "ui/application.h"
 
-#include <sys/eventfd.h>
-#include <unistd.h>
-
 #include <QApplication>
 #include <QEventLoop>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QMessageBox>
+#include <QMetaObject>
 #include <QPointer>
-#include <QSocketNotifier>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -92,7 +89,6 @@ Application::~Application() {
         (void)window.release();
     for (auto& [name, window] : windows_)
         (void)window.release();
-    (void)wakeNotifier_.release();
     (void)qt_.release();
 }
 
@@ -111,14 +107,6 @@ void Application::Initialise() {
     QGuiApplication::setDesktopFileName(QStringLiteral("smsdock"));
     QApplication::setWindowIcon(ProgramIcon());
     QApplication::setFont(DefaultFont());
-
-    wakeFd_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    wakeNotifier_ = std::make_unique<QSocketNotifier>(wakeFd_, QSocketNotifier::Read);
-    QObject::connect(wakeNotifier_.get(), &QSocketNotifier::activated, qt_.get(), [this] {
-        eventfd_t drained = 0;
-        (void)::eventfd_read(wakeFd_, &drained);
-        RunPending();
-    });
     initialised_.store(true, std::memory_order_release);
 }
 
@@ -134,7 +122,12 @@ bool Application::Dispatch(std::function<void(const std::shared_ptr<PendingCall>
     std::unique_lock lock(mutex_);
     if (shuttingDown_) return false;
     pending_.push_back(call);
-    (void)::eventfd_write(wakeFd_, 1);
+    // Wakes the window thread through its own event queue: the queued call reaches RunPending
+    // in whichever event loop the window thread runs, the main one or a modal one. Posting is
+    // thread-safe, and it happens under the lock before the shutdown can begin, so the Qt
+    // application is still there; the shutdown removes it only after it has refused new calls.
+    QMetaObject::invokeMethod(
+        qt_.get(), [this] { RunPending(); }, Qt::QueuedConnection);
     finished_.wait(lock, [&] { return call->finished; });
     return !call->cancelled;
 }
@@ -301,10 +294,7 @@ void Application::ShutDown(int exitCode, bool runExitHandlers) {
     closing_.clear();
     windows_.clear();
     // The Qt application goes only when no event loop of it is still on the stack.
-    if (loopDepth_ == 0) {
-        wakeNotifier_.reset();
-        qt_.reset();
-    }
+    if (loopDepth_ == 0) qt_.reset();
     EndProcess(exitCode);
 }
 

@@ -6,11 +6,13 @@
 // the start, the hand-over, the windows and the shutdown; message_box.cpp the message boxes;
 // url_opener.cpp the URL opener.
 //
-// Cross-thread calls. A call from another thread is queued under a mutex, the window thread is
-// woken through an eventfd, runs the call and marks it finished; the caller waits on a
-// condition variable until then. Other threads therefore never touch a Qt object. The shutdown
-// marks every queued or running call finished under the same mutex and refuses new ones, so a
-// caller that is still waiting, or that comes later, returns at once with the default result.
+// Cross-thread calls. A call from another thread is queued under a mutex, and the window thread
+// is woken by a queued invocation posted to the Qt application: an event in the window thread's
+// own queue, which works alike on every platform Qt runs on. The window thread runs the queued
+// calls in order and marks each finished; the caller waits on a condition variable until then.
+// Other threads therefore touch no Qt object beyond posting that event. The shutdown marks every
+// queued or running call finished under the same mutex and refuses new ones, so a caller that is
+// still waiting, or that comes later, returns at once with the default result.
 
 #include <atomic>
 #include <condition_variable>
@@ -33,7 +35,6 @@
 
 class QApplication;
 class QMessageBox;
-class QSocketNotifier;
 
 namespace smsdock {
 
@@ -124,15 +125,15 @@ class Application {
     bool shuttingDown_ = false;
     std::deque<std::shared_ptr<PendingCall>> pending_;
     std::set<std::shared_ptr<PendingCall>> running_;
-    int wakeFd_ = -1;
+    // Made before any other thread can call in; other threads use it, under mutex_ and only
+    // before the shutdown has begun, to post their wake-up to. The shutdown removes it later.
+    std::unique_ptr<QApplication> qt_;
 
     // Window thread only.
     int argc_ = 1;
     char programName_[8] = "smsdock";
     char* defaultArgv_[2] = {programName_, nullptr};
     char** argv_ = defaultArgv_;
-    std::unique_ptr<QApplication> qt_;
-    std::unique_ptr<QSocketNotifier> wakeNotifier_;
     std::map<std::string, Registered, std::less<>> registry_;
     std::map<std::string, std::unique_ptr<LayerWindow>, std::less<>> windows_;
     std::vector<std::unique_ptr<LayerWindow>> closing_;
