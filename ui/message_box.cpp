@@ -103,9 +103,11 @@ int ShowMessage(const Text& text, int flags, const std::optional<Text>& caption,
     // thread waits until it is closed.
     auto result = std::make_shared<std::atomic<int>>(0);
     app.Dispatch([&, result](const auto& call) {
-        app.StartMessageBox(text, flags, caption, owner, false, [&app, result, call](int pressed) {
+        // The box may outlive this call (the shutdown drops the call first), so the result
+        // callback holds nothing of this frame.
+        app.StartMessageBox(text, flags, caption, owner, false, [result, call](int pressed) {
             result->store(pressed);
-            app.Finish(call);
+            Application::Instance().Finish(call);
         });
     });
     return result->load();
