@@ -1,5 +1,5 @@
 #include "app/shell.h"
-#include "ui/window_layer.h"
+#include "ui/lifecycle.h"
 
 int main(int argc, char** argv) {
     smsdock::RunWindowLayerProgram(argc, argv, [] { return smsdock::StartRoutine(); });

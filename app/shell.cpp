@@ -1,11 +1,12 @@
 #include "app/shell.h"
 
 #include "app/events.h"
-#include "app/state/globals.h"
-#include "app/state/window_names.h"
 #include "app/windows.h"
 #include "notice/startup_check.h"
-#include "ui/window_layer.h"
+#include "state/globals.h"
+#include "state/window_names.h"
+#include "ui/lifecycle.h"
+#include "ui/threads.h"
 
 namespace smsdock {
 

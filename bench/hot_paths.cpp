@@ -19,10 +19,10 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/events.h"
-#include "app/state/window_names.h"
 #include "app/windows.h"
 #include "bench/fixture_pages.h"
 #include "http/cookies.h"
@@ -30,18 +30,21 @@
 #include "pages/listing_page.h"
 #include "pages/message_page.h"
 #include "retrieval/number_listing.h"
+#include "state/control_names.h"
+#include "state/window_names.h"
 #include "tests/support/test_server.h"
 #include "text/code_page.h"
+#include "text/gbk_literal.h"
 #include "text/regex_matcher.h"
 #include "text/text_ops.h"
-#include "ui/window_layer.h"
+#include "ui/lifecycle.h"
+#include "ui/list_operations.h"
+#include "ui/properties.h"
 
 namespace smsdock::bench {
 namespace {
 
 constexpr std::size_t kMiB = 1024 * 1024;
-
-constexpr std::string_view kPageSelector = "组合框1";
 
 const Text& Utf8Page(const std::string& name) {
     static std::map<std::string, Text> pages;
@@ -173,12 +176,16 @@ struct NumberSites {
 };
 NumberSites* sites = nullptr;
 
+// A window's or control's object name.
+QString ObjectName(std::string_view name) {
+    return QString::fromUtf8(name.data(), static_cast<int>(name.size()));
+}
+
 // The rows of the number list as the view's model holds them.
 int NumberRows() {
     for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->objectName() != QString::fromUtf8(kMainWindow.data(), kMainWindow.size()))
-            continue;
-        if (const auto* list = top->findChild<QTableView*>(QStringLiteral("超级列表框1")))
+        if (top->objectName() != ObjectName(kMainWindow)) continue;
+        if (const auto* list = top->findChild<QTableView*>(ObjectName(kNumberList)))
             return list->model()->rowCount();
     }
     return -1;
@@ -203,7 +210,7 @@ void PrepareListing(int rows) {
     sites->secondary.Set("/gw/" + std::to_string(rows) + ".html",
                          smsdock::testing::Route::Content(ListingFixture(rows, true)));
     ClearItems(kMainWindow, kPageSelector);
-    AddItem(kMainWindow, kPageSelector, Utf8ToAnsi(Text("第" + std::to_string(rows) + "页")), rows);
+    AddItem(kMainWindow, kPageSelector, Gbk("第" + std::to_string(rows) + "页"), rows);
     SetCurrentSelection(kMainWindow, kPageSelector, 0);
     ProcessEvents();
 }

@@ -27,10 +27,13 @@
 #include <string>
 
 #include "app/shell.h"
-#include "app/state/window_names.h"
 #include "retrieval/message_listing.h"
 #include "retrieval/number_listing.h"
-#include "ui/window_layer.h"
+#include "state/control_names.h"
+#include "state/window_names.h"
+#include "ui/lifecycle.h"
+#include "ui/list_operations.h"
+#include "ui/properties.h"
 
 namespace {
 
@@ -49,10 +52,10 @@ QString Name(std::string_view name) {
     return QString::fromUtf8(name.data(), static_cast<int>(name.size()));
 }
 
-QTableView* List(const char* name) {
+QTableView* List(std::string_view name) {
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->objectName() == Name(smsdock::kMainWindow))
-            return top->findChild<QTableView*>(QString::fromUtf8(name));
+            return top->findChild<QTableView*>(Name(name));
     return nullptr;
 }
 
@@ -77,13 +80,14 @@ bool Complete(const QTableView* list, int rows) {
 // Lists the pages and the messages on the window thread, as the user's clicks would.
 [[noreturn]] void RunSession(const Settings& settings) {
     for (int j = 0; j < settings.pages; ++j) {
-        const int items = smsdock::GetItemValue(smsdock::kMainWindow, "组合框1", j) > 0 ? j : 0;
-        smsdock::SetCurrentSelection(smsdock::kMainWindow, "组合框1", items);
+        const int items =
+            smsdock::GetItemValue(smsdock::kMainWindow, smsdock::kPageSelector, j) > 0 ? j : 0;
+        smsdock::SetCurrentSelection(smsdock::kMainWindow, smsdock::kPageSelector, items);
         smsdock::FetchSelectedPage();
         QCoreApplication::processEvents();
     }
-    QTableView* numbers = List("超级列表框1");
-    QTableView* messages = List("超级列表框2");
+    QTableView* numbers = List(smsdock::kNumberList);
+    QTableView* messages = List(smsdock::kMessageList);
     int listed = 0;
     for (int r = 0; numbers && r < settings.messages; ++r) {
         numbers->selectRow(r % std::max(1, numbers->model()->rowCount()));
@@ -109,7 +113,7 @@ class Watcher : public QObject {
         if (settings_.milestone == Milestone::Painted) {
             Finish("painted");
         } else {
-            QTableView* list = List("超级列表框1");
+            QTableView* list = List(smsdock::kNumberList);
             // Cells of rows below the visible ones repaint nothing, so the list is asked for
             // one more paint once the listing is complete; the milestone is the paint that
             // shows it.
@@ -166,7 +170,7 @@ int main(int argc, char** argv) {
         smsdock::InitialiseWindowLayer();
         qApp->installEventFilter(new Watcher(settings));  // owned for the process's life
         QTimer::singleShot(30'000, qApp, [] {
-            const QTableView* list = List("超级列表框1");
+            const QTableView* list = List(smsdock::kNumberList);
             std::fprintf(stderr, "smsdock-bench-start: no milestone within 30 s (%d rows listed)\n",
                          list ? list->model()->rowCount() : -1);
             End("timeout", 1);

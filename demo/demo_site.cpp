@@ -17,6 +17,7 @@
 
 #include "demo/certificates.h"
 #include "demo/pictures.h"
+#include "state/site_paths.h"
 
 namespace smsdock::demo {
 namespace {
@@ -138,11 +139,12 @@ struct DemoSite::Impl {
     }
 
     void RouteNoticeBlog(httplib::Server& s) {
-        s.Get("/",
-              [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/blogs/"); });
-        s.Get("/blogs",
-              [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/blogs/"); });
-        s.Get(std::string(kNoticePostPath),
+        auto toBlog = [](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect(std::string(kNoticeBlogPath));
+        };
+        s.Get("/", toBlog);
+        s.Get("/blogs", toBlog);
+        s.Get(std::string(kNoticeBlogPath),
               [this](const httplib::Request& req, httplib::Response& res) {
                   if (!req.has_param("id")) return SendHtml(res, BlogIndexPage(origins));
                   if (req.get_param_value("id") != kNoticePostId) return SendNotFound(res);

@@ -9,6 +9,8 @@
 #include <set>
 #include <string_view>
 
+#include "state/site_paths.h"
+
 namespace smsdock::demo {
 namespace {
 
@@ -224,8 +226,10 @@ std::string HelpText(const std::string& program) {
 Serves the sites SmsDock reads, on 127.0.0.1, with made-up numbers and messages:
   primary number site    https  listing pages /dl/N.html, /gw/N.html and /message/NUMBER.html
   secondary number site  https  the same pages
-  notice blog            http   the notice post /blogs/?id=88 and its two pictures
-  article site           https  the update article /p/1c78a3d654eb and a download page
+  notice blog            http   the notice post )" +
+           std::string(kNoticeDocumentPath) + R"( and its two pictures
+  article site           https  the update article )" +
+           std::string(kUpdateArticlePath) + R"( and a download page
 The HTTPS sites use a certificate from the demo's own CA. Once every site listens, the program
 prints, one per line, the settings that point SmsDock at it:
   SMSDOCK_PRIMARY_SITE=https://127.0.0.1:18441

@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "state/site_paths.h"
+
 namespace smsdock::demo {
 namespace {
 
@@ -627,7 +629,8 @@ std::string BlogIndexPage(const SiteOrigins& origins) {
     html += BlogTop();
     html += "    <div class=\"post multi\">\n";
     html += "      <h4 class=\"post-date\">2024年06月18日</h4>\n";
-    html += "      <h2 class=\"post-title\"><a href=\"/blogs/?id=88\">短信码头软件公告</a></h2>\n";
+    html += "      <h2 class=\"post-title\"><a href=\"" + std::string(kNoticeDocumentPath) +
+            "\">短信码头软件公告</a></h2>\n";
     html +=
         "      <div class=\"post-body\"><p>短信码头的版本信息与公告，软件启动时读取。</p></div>\n";
     html += "    </div>\n";

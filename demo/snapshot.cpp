@@ -16,23 +16,29 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "app/shell.h"
-#include "app/state/window_names.h"
-#include "ui/window_layer.h"
+#include "state/control_names.h"
+#include "state/window_names.h"
+#include "ui/lifecycle.h"
 
 namespace {
 
+// A window's or control's object name.
+QString ObjectName(std::string_view name) {
+    return QString::fromUtf8(name.data(), static_cast<int>(name.size()));
+}
+
 QWidget* MainWindow() {
-    const QString name = QString::fromUtf8(smsdock::kMainWindow.data(),
-                                           static_cast<int>(smsdock::kMainWindow.size()));
+    const QString name = ObjectName(smsdock::kMainWindow);
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->objectName() == name && top->isVisible()) return top;
     return nullptr;
 }
 
 int NumberRows(QWidget* window) {
-    const auto* list = window->findChild<QTableView*>(QStringLiteral("超级列表框1"));
+    const auto* list = window->findChild<QTableView*>(ObjectName(smsdock::kNumberList));
     return list ? list->model()->rowCount() : 0;
 }
 

@@ -2,29 +2,26 @@
 
 #include <string_view>
 
-#include "app/state/globals.h"
-#include "app/state/site_settings.h"
-#include "app/state/window_names.h"
 #include "http/http_request.h"
 #include "retrieval/number_listing.h"
+#include "state/control_names.h"
+#include "state/globals.h"
+#include "state/site_paths.h"
+#include "state/site_settings.h"
+#include "state/window_names.h"
 #include "text/code_page.h"
 #include "text/extract.h"
+#include "text/gbk_literal.h"
 #include "text/text_ops.h"
-#include "ui/window_layer.h"
+#include "ui/lifecycle.h"
+#include "ui/list_operations.h"
+#include "ui/message_box.h"
+#include "ui/pictures.h"
+#include "ui/properties.h"
+#include "ui/url_opener.h"
 
 namespace smsdock {
 namespace {
-
-// The notice post, the script its blog adds when the post asks for the update pop-up window,
-// and the article that explains the update.
-constexpr std::string_view kNoticeDocumentPath = "/blogs/?id=88";
-constexpr std::string_view kNoticeMarkerPath = "/blogs/zb_users/plugin/txgonggao/js/txgonggao.js";
-constexpr std::string_view kUpdateArticlePath = "/p/1c78a3d654eb";
-
-// The GBK form of a text written here in UTF-8.
-Text Gbk(const char* utf8) {
-    return Utf8ToAnsi(Text(utf8));
-}
 
 // A value of the notice document: what follows the first occurrence of the key (which ends in
 // "-") up to the next "-"; "" when the key is missing or nothing ends it.
@@ -36,7 +33,7 @@ Text NoticeValue(const Text& document, const char* key) {
 // the box is closed, and ends the program.
 [[noreturn]] void RunForcedUpdate(const Text& downloadLink) {
     OpenUrl(Sites().article.Url(kUpdateArticlePath));
-    DeleteAllRows(kMainWindow, "超级列表框1");
+    DeleteAllRows(kMainWindow, kNumberList);
     // Owned by the main window, which stays disabled until OK is pressed; this thread waits.
     ShowMessage(Gbk("有新版本，请下载新版本使用！"), kMbOk, Gbk("更新提示"), kMainWindow);
     OpenUrl(downloadLink);
@@ -52,7 +49,7 @@ void RunStartupCheck() {
 
     const Text latestVersion = NoticeValue(document, "最新版本-");
     LatestVersion.Set(latestVersion);
-    const Text runningVersion = TextRightOfLast(Caption(kMainWindow, "透明标签3"), Gbk("："));
+    const Text runningVersion = TextRightOfLast(Caption(kMainWindow, kVersionLabel), Gbk("："));
     const Text downloadLink = NoticeValue(document, "下载地址-");
     const Text noticeText = NoticeValue(document, "公告-");
     TimerPeriod = TextToInt(NoticeValue(document, "时钟周期-"));
@@ -69,8 +66,9 @@ void RunStartupCheck() {
         return;
     }
 
-    // The advert picture is fetched whatever the value, "无" included; 时钟1 reveals it later.
-    SetPicture(kMainWindow, "图片框2", FetchPicture(advertPictureUrl));
+    // The advert picture is fetched whatever the value, "无" included; the advert timer reveals
+    // it later.
+    SetPicture(kMainWindow, kAdvertPicture, FetchPicture(advertPictureUrl));
 
     if (latestVersion != runningVersion) RunForcedUpdate(downloadLink);
 
@@ -81,19 +79,19 @@ void RunStartupCheck() {
     // it: the timer, the picture, the pop-up window and the notice label change only after it.
     if (noticeText != none) ShowMessage(noticeText);
 
-    SetPeriod(kMainWindow, "时钟1", TimerPeriod);
+    SetPeriod(kMainWindow, kAdvertTimer, TimerPeriod);
 
     if (noticePictureUrl != none) {
-        SetVisible(kMainWindow, "图片框1", true);
-        SetPicture(kMainWindow, "图片框1", FetchPicture(noticePictureUrl));
-        BringToTop(kMainWindow, "图片框1");
+        SetVisible(kMainWindow, kNoticePicture, true);
+        SetPicture(kMainWindow, kNoticePicture, FetchPicture(noticePictureUrl));
+        BringToTop(kMainWindow, kNoticePicture);
     }
 
     // The window layer builds the pop-up window on the window thread, so it stays open after
     // this thread ends, until the user closes it.
     if (FindText(document, Sites().notice.Url(kNoticeMarkerPath)) != -1) LoadWindow(kUpdatePopup);
 
-    if (noticeText != none) SetCaption(kMainWindow, "透明标签4", noticeText);
+    if (noticeText != none) SetCaption(kMainWindow, kNoticeLabel, noticeText);
 }
 
 }  // namespace smsdock

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/state/site_settings.h"
+#include "state/site_settings.h"
 #include "text/code_page.h"
 #include "text/extract.h"
 #include "text/text_ops.h"

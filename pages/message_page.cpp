@@ -1,6 +1,6 @@
 #include "pages/message_page.h"
 
-#include "app/state/site_settings.h"
+#include "state/site_settings.h"
 
 namespace smsdock {
 

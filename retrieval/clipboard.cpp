@@ -4,7 +4,7 @@
 
 #include "text/code_page.h"
 #include "text/text_ops.h"
-#include "ui/window_layer.h"
+#include "ui/clipboard.h"
 
 namespace smsdock {
 

@@ -2,23 +2,20 @@
 
 #include <vector>
 
-#include "app/state/globals.h"
-#include "app/state/window_names.h"
 #include "http/http_request.h"
 #include "pages/listing_page.h"
 #include "pages/message_page.h"
-#include "retrieval/gbk_text.h"
+#include "state/control_names.h"
+#include "state/globals.h"
+#include "state/window_names.h"
+#include "text/gbk_literal.h"
 #include "text/regex_matcher.h"
 #include "text/text_ops.h"
-#include "ui/window_layer.h"
+#include "ui/busy_cursor.h"
+#include "ui/list_operations.h"
+#include "ui/properties.h"
 
 namespace smsdock {
-namespace {
-
-constexpr std::string_view kNumberList = "超级列表框1";
-constexpr std::string_view kMessageList = "超级列表框2";
-
-}  // namespace
 
 void ListMessages(const EventArgs&) {
     RegexMatcher matcher;
@@ -46,7 +43,7 @@ void ListMessages(const EventArgs&) {
         SetCellText(kMainWindow, kMessageList, row, 2, messages[i].time);
     }
 
-    SetCaption(kMainWindow, "标签2", GbkText("当前号码最近的短信获取成功-部分平台的短信无法获取"));
+    SetCaption(kMainWindow, kStatusLine, Gbk("当前号码最近的短信获取成功-部分平台的短信无法获取"));
 }
 
 }  // namespace smsdock

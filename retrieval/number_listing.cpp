@@ -5,14 +5,19 @@
 #include <optional>
 #include <vector>
 
-#include "app/state/globals.h"
-#include "app/state/window_names.h"
 #include "http/http_request.h"
 #include "pages/listing_page.h"
-#include "retrieval/gbk_text.h"
+#include "state/control_names.h"
+#include "state/globals.h"
+#include "state/window_names.h"
+#include "text/gbk_literal.h"
 #include "text/regex_matcher.h"
 #include "text/text_ops.h"
-#include "ui/window_layer.h"
+#include "ui/busy_cursor.h"
+#include "ui/lifecycle.h"
+#include "ui/list_operations.h"
+#include "ui/properties.h"
+#include "ui/threads.h"
 
 namespace smsdock {
 namespace {
@@ -26,7 +31,7 @@ struct ListingMember {
     const char* hint = nullptr;
     bool clearSelector = false;
     bool fillSelector = false;
-    const char* switchText = nullptr;  // written to 透明标签6, or null
+    const char* switchText = nullptr;  // written to the platform status line, or null
     bool showPopup = false;
 };
 
@@ -50,9 +55,6 @@ constexpr ListingMember kSwitchForeign{.platform = Platform::Foreign,
                                        .switchText = "已切换至国外号码"};
 constexpr ListingMember kFirstDomestic{
     .platform = Platform::Domestic, .hint = kSwitchHint, .fillSelector = true};
-
-constexpr std::string_view kNumberList = "超级列表框1";
-constexpr std::string_view kPageSelector = "组合框1";
 
 // A listing owns the number list from the moment it empties it until another listing empties
 // it again. Each write of the list or the selector is one unit on the window thread that first
@@ -101,7 +103,7 @@ void FillPageSelector(const ListOwnership& list, RegexMatcher& matcher, const Te
     std::vector<Text> items;
     items.reserve(static_cast<std::size_t>(pages));
     for (int j = 1; j <= pages; ++j)
-        items.push_back(GbkText("第") + IntToText(j) + GbkText("页"));
+        items.push_back(Gbk("第") + IntToText(j) + Gbk("页"));
     list.WriteIfOwned([&] {
         PageCount = pages;
         for (int j = 1; j <= pages; ++j)
@@ -129,25 +131,25 @@ void RunListingSteps(const ListingMember& member,
     }
     const Text page = PageText(body);
 
-    FillNumberList(list, NumberCells(matcher, member.platform, page), GbkText(member.hint));
+    FillNumberList(list, NumberCells(matcher, member.platform, page), Gbk(member.hint));
     if (member.fillSelector) FillPageSelector(list, matcher, page);
-    if (member.switchText) SetCaption(kMainWindow, "透明标签6", GbkText(member.switchText));
+    if (member.switchText) SetCaption(kMainWindow, kPlatformStatus, Gbk(member.switchText));
     // Modal: the routine goes on once the user has closed the pop-up (at once when it is
     // already open).
     if (member.showPopup) LoadWindow(kUpdatePopup, {}, true);
     if (member.fetch) {
         const int selection = CurrentSelection(kMainWindow, kPageSelector);
-        SetCaption(kMainWindow, "标签2",
-                   GbkText("已成功获取到") + GetItemText(kMainWindow, kPageSelector, selection) +
-                       GbkText("的号码"));
+        SetCaption(kMainWindow, kStatusLine,
+                   Gbk("已成功获取到") + GetItemText(kMainWindow, kPageSelector, selection) +
+                       Gbk("的号码"));
     }
 }
 
 }  // namespace
 
 void FetchSelectedPage() {
-    if (Checked(kMainWindow, "单选框1")) FetchDomesticPage();
-    if (Checked(kMainWindow, "单选框2")) FetchForeignPage();
+    if (Checked(kMainWindow, kDomesticRadio)) FetchDomesticPage();
+    if (Checked(kMainWindow, kForeignRadio)) FetchForeignPage();
 }
 
 void FetchDomesticPage() {

@@ -1,18 +1,20 @@
 #pragma once
 
-// Filling the number list 超级列表框1 and the page selector 组合框1 from a listing page of the
-// number sites. Each routine fetches its page synchronously on the calling thread.
+// Filling the number list and the page selector from a listing page of the number sites. Each
+// routine fetches its page synchronously on the calling thread.
 
 #include <cstdint>
 
 namespace smsdock {
 
-// 按钮1: lists the page chosen in the selector for the platform whose radio button is checked.
+// The fetch button: lists the page chosen in the selector for the platform whose radio button is
+// checked.
 void FetchSelectedPage();
 void FetchDomesticPage();
 void FetchForeignPage();
 
-// 单选框1 / 单选框2: lists page 1 of the platform and rebuilds the page selector.
+// The domestic and foreign radio buttons: list page 1 of the platform and rebuild the page
+// selector.
 void SwitchToDomestic();
 void SwitchToForeign();
 

@@ -110,7 +110,7 @@ sleep 3
 xdotool mousemove 710 850
 sleep 0.5
 import -window "$window" "$out/window.png"
-# 标签2 at 1, 268 and 超级列表框2 at 0, 301, 608 x 203 in the client area.
+# The status line at 1, 268 and the message list at 0, 301, 608 x 203 in the client area.
 import -window "$window" -crop 608x236+0+268 +repage "$out/messages.png"
 
 identify "$out/window.png" "$out/messages.png"

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Sets everything up, builds, and runs the whole test suite through ctest.
+# Sets everything up, checks the formatting of the C++ files, builds, and runs the whole test
+# suite through ctest.
 #
 #   scripts/test.sh [--all] [CTEST ARGUMENTS...]
+#
+# A C++ file that differs from what .clang-format asks for fails the run before anything is
+# built (scripts/check-format.sh lists it).
 #
 # With --all, or when CI=true, the suite then runs again under the sanitizers and the fuzz
 # targets get a short run:
@@ -20,6 +24,8 @@ if [[ "${1:-}" == --all ]]; then
     shift
 fi
 
+"$root/scripts/ensure-packages.sh"
+"$root/scripts/check-format.sh"
 "$root/scripts/build.sh"
 
 build_dir="${SMSDOCK_BUILD_DIR:-$root/build}"

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "text/quote_marker.h"
 #include "text/text_ops.h"
 
 namespace smsdock {

@@ -14,6 +14,7 @@
 
 #include "text/code_page.h"
 #include "text/ecma_pattern.h"
+#include "text/quote_marker.h"
 #include "text/text_ops.h"
 
 namespace smsdock {
@@ -46,9 +47,6 @@ constexpr PCRE2_SIZE kJitStackStart = 32 * 1024;
 constexpr PCRE2_SIZE kJitStackMax = 4 * 1024 * 1024;
 
 constexpr std::uint32_t kUnset = std::numeric_limits<std::uint32_t>::max();
-
-// "#引号", which the callers write for a double quote inside a pattern.
-const Text kQuoteMarker("#\xD2\xFD\xBA\xC5");
 
 bool IsHighSurrogate(char16_t u) {
     return u >= 0xD800 && u <= 0xDBFF;

@@ -13,7 +13,7 @@
 namespace smsdock {
 
 class RegexMatcher {
-public:
+  public:
     RegexMatcher();
     ~RegexMatcher();
     // A copy shares the compiled engine and the matches, and holds a copy of the subject.
@@ -21,7 +21,8 @@ public:
     RegexMatcher& operator=(const RegexMatcher& other);
 
     // Replaces the results of any previous search. True when the engine produced a list of
-    // matches, even an empty one.
+    // matches, even an empty one. With expandQuoteMarker, every quote marker (quote_marker.h)
+    // in the pattern stands for a double quote.
     bool Search(const Text& pattern, const Text& text, bool caseSensitive = false,
                 bool multiline = true, bool global = true, bool expandQuoteMarker = false);
 
@@ -44,7 +45,7 @@ public:
     struct Engine;
     struct Matches;
 
-private:
+  private:
     std::shared_ptr<const Engine> engine_;
     std::shared_ptr<const Matches> matches_;
     Text subject_;

@@ -16,7 +16,7 @@
 namespace smsdock {
 
 class Text {
-public:
+  public:
     Text() = default;
     Text(const char* s) : bytes_(s ? s : "") {}
     Text(std::string_view s) : bytes_(s.substr(0, s.find('\0'))) {}
@@ -47,7 +47,7 @@ public:
         return a.bytes_.compare(b.bytes_) <=> 0;
     }
 
-private:
+  private:
     void CutAtZero() {
         if (auto zero = bytes_.find('\0'); zero != std::string::npos) bytes_.resize(zero);
     }
@@ -63,6 +63,8 @@ using Bytes = std::vector<std::uint8_t>;
 using TextArray = std::vector<Text>;
 
 // Literal helpers for tests and fixed texts: Bytes from the characters of a string view.
-inline Bytes ToBytes(std::string_view s) { return Bytes(s.begin(), s.end()); }
+inline Bytes ToBytes(std::string_view s) {
+    return Bytes(s.begin(), s.end());
+}
 
 }  // namespace smsdock

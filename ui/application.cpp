@@ -1,25 +1,20 @@
 #include "ui/application.h"
 
-#include <sys/eventfd.h>
-#include <unistd.h>
-
-#include <QAbstractButton>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QEventLoop>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QMessageBox>
+#include <QMetaObject>
 #include <QPointer>
-#include <QSocketNotifier>
 #include <QTimer>
-#include <QUrl>
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
-#include "ui/qt_text.h"
+#include "text/gbk_literal.h"
+#include "ui/message_box.h"
 
 // The icon resource (icon.qrc) is compiled into this static library; initialising it by name
 // keeps the linker from dropping it. Q_INIT_RESOURCE has to be used outside any namespace.
@@ -69,82 +64,6 @@ QIcon ProgramIcon() {
     return icon;
 }
 
-Text Utf8Text(const char* utf8) {
-    return ToText(QString::fromUtf8(utf8));
-}
-
-void ConfigureButtons(QMessageBox& box, int flags) {
-    using B = QMessageBox::StandardButton;
-    struct Choice {
-        B button;
-        const char* caption;
-    };
-    std::vector<Choice> choices;
-    switch (flags & 0xF) {
-        case kMbOkCancel:
-            choices = {{B::Ok, "确定"}, {B::Cancel, "取消"}};
-            break;
-        case kMbAbortRetryIgnore:
-            choices = {{B::Abort, "中止"}, {B::Retry, "重试"}, {B::Ignore, "忽略"}};
-            break;
-        case kMbYesNoCancel:
-            choices = {{B::Yes, "是"}, {B::No, "否"}, {B::Cancel, "取消"}};
-            break;
-        case kMbYesNo:
-            choices = {{B::Yes, "是"}, {B::No, "否"}};
-            break;
-        case kMbRetryCancel:
-            choices = {{B::Retry, "重试"}, {B::Cancel, "取消"}};
-            break;
-        default:
-            choices = {{B::Ok, "确定"}};
-            break;
-    }
-    QMessageBox::StandardButtons buttons;
-    for (const Choice& choice : choices)
-        buttons |= choice.button;
-    box.setStandardButtons(buttons);
-    for (const Choice& choice : choices)
-        box.button(choice.button)->setText(QString::fromUtf8(choice.caption));
-    box.setDefaultButton(choices.front().button);
-}
-
-QMessageBox::Icon IconOf(int flags) {
-    switch (flags & 0xF0) {
-        case kMbIconError:
-            return QMessageBox::Critical;
-        case kMbIconQuestion:
-            return QMessageBox::Question;
-        case kMbIconWarning:
-            return QMessageBox::Warning;
-        case kMbIconInformation:
-            return QMessageBox::Information;
-        default:
-            return QMessageBox::NoIcon;
-    }
-}
-
-int ResultOf(const QMessageBox& box) {
-    switch (box.standardButton(box.clickedButton())) {
-        case QMessageBox::Ok:
-            return kIdOk;
-        case QMessageBox::Cancel:
-            return kIdCancel;
-        case QMessageBox::Abort:
-            return kIdAbort;
-        case QMessageBox::Retry:
-            return kIdRetry;
-        case QMessageBox::Ignore:
-            return kIdIgnore;
-        case QMessageBox::Yes:
-            return kIdYes;
-        case QMessageBox::No:
-            return kIdNo;
-        default:
-            return 0;
-    }
-}
-
 [[noreturn]] void EndProcess(int exitCode) {
     std::fflush(nullptr);
     // Static objects are left alone: a worker thread that is still running may be using them.
@@ -158,8 +77,7 @@ Application& Application::Instance() {
     return application;
 }
 
-Application::Application()
-    : urlOpener_([](const Text& url) { QDesktopServices::openUrl(QUrl(ToQString(url))); }) {}
+Application::Application() : urlOpener_(DesktopUrlOpener()) {}
 
 // The program itself ends through ShutDown and never gets here. A process that returns from
 // main with the window layer still up (a test, say) reaches this after main: Qt can no longer be
@@ -171,7 +89,6 @@ Application::~Application() {
         (void)window.release();
     for (auto& [name, window] : windows_)
         (void)window.release();
-    (void)wakeNotifier_.release();
     (void)qt_.release();
 }
 
@@ -190,14 +107,6 @@ void Application::Initialise() {
     QGuiApplication::setDesktopFileName(QStringLiteral("smsdock"));
     QApplication::setWindowIcon(ProgramIcon());
     QApplication::setFont(DefaultFont());
-
-    wakeFd_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    wakeNotifier_ = std::make_unique<QSocketNotifier>(wakeFd_, QSocketNotifier::Read);
-    QObject::connect(wakeNotifier_.get(), &QSocketNotifier::activated, qt_.get(), [this] {
-        eventfd_t drained = 0;
-        (void)::eventfd_read(wakeFd_, &drained);
-        RunPending();
-    });
     initialised_.store(true, std::memory_order_release);
 }
 
@@ -213,7 +122,12 @@ bool Application::Dispatch(std::function<void(const std::shared_ptr<PendingCall>
     std::unique_lock lock(mutex_);
     if (shuttingDown_) return false;
     pending_.push_back(call);
-    (void)::eventfd_write(wakeFd_, 1);
+    // Wakes the window thread through its own event queue: the queued call reaches RunPending
+    // in whichever event loop the window thread runs, the main one or a modal one. Posting is
+    // thread-safe, and it happens under the lock before the shutdown can begin, so the Qt
+    // application is still there; the shutdown removes it only after it has refused new calls.
+    QMetaObject::invokeMethod(
+        qt_.get(), [this] { RunPending(); }, Qt::QueuedConnection);
     finished_.wait(lock, [&] { return call->finished; });
     return !call->cancelled;
 }
@@ -328,7 +242,7 @@ bool Application::Load(std::string_view window, std::string_view owner, bool mod
 void Application::LoadStart(std::string_view window) {
     if (Load(window, {}, false)) return;
     exitHandlers_.clear();
-    ShowMessageAndWait(Utf8Text("载入启动窗口失败"), kMbIconError, Utf8Text("运行时出错!"), {});
+    ShowMessageAndWait(Gbk("载入启动窗口失败"), kMbIconError, Gbk("运行时出错!"), {});
     ShutDown(-1, false);
 }
 
@@ -380,109 +294,8 @@ void Application::ShutDown(int exitCode, bool runExitHandlers) {
     closing_.clear();
     windows_.clear();
     // The Qt application goes only when no event loop of it is still on the stack.
-    if (loopDepth_ == 0) {
-        wakeNotifier_.reset();
-        qt_.reset();
-    }
+    if (loopDepth_ == 0) qt_.reset();
     EndProcess(exitCode);
-}
-
-// ---- Message boxes --------------------------------------------------------------------------
-
-void Application::StartMessageBox(const Text& text, int flags, const std::optional<Text>& caption,
-                                  std::string_view owner, bool forWindowThread,
-                                  std::function<void(int)> done) {
-    // Whatever ends the box, `done` runs once.
-    auto pending = std::make_shared<std::function<void(int)>>(std::move(done));
-    auto finish = [pending](int result) {
-        if (!*pending) return;
-        const std::function<void(int)> once = std::move(*pending);
-        *pending = nullptr;
-        once(result);
-    };
-    if (!qt_) {
-        finish(0);
-        return;
-    }
-    if (!(flags & kMbSystemModal)) flags |= kMbTaskModal;
-
-    LayerWindow* ownerWindow = owner.empty() ? nullptr : FindWindow(owner);
-    QMessageBox* box = nullptr;
-    if (ownerWindow) {
-        box = new QMessageBox(ownerWindow);  // owned by its owner window
-    } else {
-        boxes_.push_back(std::make_unique<QMessageBox>());
-        box = boxes_.back().get();
-    }
-    box->setTextFormat(Qt::PlainText);
-    box->setText(ToQString(text));
-    box->setWindowTitle(ToQString(caption.value_or(Utf8Text("信息："))));
-    box->setIcon(IconOf(flags));
-    ConfigureButtons(*box, flags);
-    // An owner is disabled while its box is open. Without one, a task-modal box shown for the
-    // window thread disables the program's windows; one shown for another thread disables none,
-    // since that thread has no windows.
-    if (ownerWindow) {
-        box->setWindowModality(Qt::WindowModal);
-    } else if (forWindowThread && (flags & kMbTaskModal)) {
-        box->setWindowModality(Qt::ApplicationModal);
-    } else {
-        box->setWindowModality(Qt::NonModal);
-    }
-    if (flags & kMbSystemModal) box->setWindowFlag(Qt::WindowStaysOnTopHint);
-
-    QObject::connect(box, &QMessageBox::finished, box, [this, box, finish] {
-        finish(ResultOf(*box));
-        DisposeBox(box);
-    });
-    QObject::connect(box, &QObject::destroyed, [finish] { finish(0); });
-    box->show();
-}
-
-int Application::ShowMessageAndWait(const Text& text, int flags, const std::optional<Text>& caption,
-                                    std::string_view owner) {
-    struct Waiting {
-        int result = 0;
-        bool over = false;
-        QEventLoop* loop = nullptr;
-    };
-    auto waiting = std::make_shared<Waiting>();
-    QEventLoop loop;
-    waiting->loop = &loop;
-    StartMessageBox(text, flags, caption, owner, true, [waiting](int result) {
-        waiting->result = result;
-        waiting->over = true;
-        if (waiting->loop) waiting->loop->quit();
-    });
-    if (!waiting->over) {
-        ++loopDepth_;
-        loop.exec();
-        --loopDepth_;
-    }
-    waiting->loop = nullptr;
-    return waiting->result;
-}
-
-void Application::DisposeBox(QMessageBox* box) {
-    for (auto it = boxes_.begin(); it != boxes_.end(); ++it) {
-        if (it->get() == box) {
-            it->release();
-            boxes_.erase(it);
-            break;
-        }
-    }
-    box->deleteLater();  // not inside its own signal
-}
-
-// ---- URL opener -----------------------------------------------------------------------------
-
-void Application::OpenUrl(const Text& url) {
-    if (urlOpener_) urlOpener_(url);
-}
-
-UrlOpener Application::SetUrlOpener(UrlOpener opener) {
-    std::swap(urlOpener_, opener);
-    return opener;
 }
 
 }  // namespace smsdock

@@ -2,13 +2,17 @@
 
 // The window layer's one application object: the Qt application, the registered window
 // descriptions, the open windows, the exit handlers, the URL opener, and the hand-over of calls
-// from other threads to the window thread. Internal to the window layer.
+// from other threads to the window thread. Internal to the window layer: application.cpp holds
+// the start, the hand-over, the windows and the shutdown; message_box.cpp the message boxes;
+// url_opener.cpp the URL opener.
 //
-// Cross-thread calls. A call from another thread is queued under a mutex, the window thread is
-// woken through an eventfd, runs the call and marks it finished; the caller waits on a
-// condition variable until then. Other threads therefore never touch a Qt object. The shutdown
-// marks every queued or running call finished under the same mutex and refuses new ones, so a
-// caller that is still waiting, or that comes later, returns at once with the default result.
+// Cross-thread calls. A call from another thread is queued under a mutex, and the window thread
+// is woken by a queued invocation posted to the Qt application: an event in the window thread's
+// own queue, which works alike on every platform Qt runs on. The window thread runs the queued
+// calls in order and marks each finished; the caller waits on a condition variable until then.
+// Other threads therefore touch no Qt object beyond posting that event. The shutdown marks every
+// queued or running call finished under the same mutex and refuses new ones, so a caller that is
+// still waiting, or that comes later, returns at once with the default result.
 
 #include <atomic>
 #include <condition_variable>
@@ -26,14 +30,16 @@
 
 #include "text/text.h"
 #include "ui/layer_window.h"
+#include "ui/url_opener.h"
 #include "ui/window_description.h"
-#include "ui/window_layer.h"
 
 class QApplication;
 class QMessageBox;
-class QSocketNotifier;
 
 namespace smsdock {
+
+// The opener that hands a URL to the desktop's browser; the application's opener at start.
+UrlOpener DesktopUrlOpener();
 
 class Application {
     struct PendingCall {
@@ -82,6 +88,8 @@ class Application {
     LayerWindow* FindWindow(std::string_view window) const;
     Control* FindControl(std::string_view window, std::string_view control) const;
 
+    // ---- Message boxes (message_box.cpp); window thread only ----
+
     // Shows a message box and returns at once; `done` receives the result when the box is
     // closed, or 0 when it goes away without a button.
     void StartMessageBox(const Text& text, int flags, const std::optional<Text>& caption,
@@ -91,6 +99,7 @@ class Application {
     int ShowMessageAndWait(const Text& text, int flags, const std::optional<Text>& caption,
                            std::string_view owner);
 
+    // ---- URL opener (url_opener.cpp); window thread only ----
     void OpenUrl(const Text& url);
     UrlOpener SetUrlOpener(UrlOpener opener);
 
@@ -116,15 +125,15 @@ class Application {
     bool shuttingDown_ = false;
     std::deque<std::shared_ptr<PendingCall>> pending_;
     std::set<std::shared_ptr<PendingCall>> running_;
-    int wakeFd_ = -1;
+    // Made before any other thread can call in; other threads use it, under mutex_ and only
+    // before the shutdown has begun, to post their wake-up to. The shutdown removes it later.
+    std::unique_ptr<QApplication> qt_;
 
     // Window thread only.
     int argc_ = 1;
     char programName_[8] = "smsdock";
     char* defaultArgv_[2] = {programName_, nullptr};
     char** argv_ = defaultArgv_;
-    std::unique_ptr<QApplication> qt_;
-    std::unique_ptr<QSocketNotifier> wakeNotifier_;
     std::map<std::string, Registered, std::less<>> registry_;
     std::map<std::string, std::unique_ptr<LayerWindow>, std::less<>> windows_;
     std::vector<std::unique_ptr<LayerWindow>> closing_;

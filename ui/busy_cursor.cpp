@@ -1,7 +1,9 @@
+#include "ui/busy_cursor.h"
+
 #include <QCursor>
 #include <QGuiApplication>
 
-#include "ui/window_layer.h"
+#include "ui/threads.h"
 
 namespace smsdock {
 

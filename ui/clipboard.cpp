@@ -1,12 +1,13 @@
 // The clipboard as plain text, through Qt's clipboard on the window thread.
 
+#include "ui/clipboard.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 
 #include "ui/application.h"
 #include "ui/qt_text.h"
-#include "ui/window_layer.h"
 
 namespace smsdock {
 

@@ -9,8 +9,10 @@
 #include <QTextLayout>
 #include <cmath>
 
+#include "text/gbk_literal.h"
+#include "ui/properties.h"
 #include "ui/qt_text.h"
-#include "ui/window_layer.h"
+#include "ui/url_opener.h"
 
 namespace smsdock {
 
@@ -65,10 +67,6 @@ QString ShownForm(const Text& text) {
     return shown;
 }
 
-Text FromUtf8(const std::string& utf8) {
-    return ToText(QString::fromUtf8(utf8));
-}
-
 bool LoadBuiltInPicture(const std::string& path, Bytes& picture) {
     QFile file(QString::fromUtf8(path));
     if (!file.open(QIODevice::ReadOnly)) return false;
@@ -97,7 +95,7 @@ TextLabel::TextLabel(const ControlDescription& description, QWidget* parent)
     Place(this, description);
     const bool link = description.kind == ControlKind::HyperlinkLabel;
     colour_ = description.textColour.value_or(link ? Rgb(0, 0, 255) : Rgb(0, 0, 0));
-    linkTarget_ = FromUtf8(description.linkTarget);
+    linkTarget_ = Gbk(description.linkTarget);
     if (link) {
         QFont underlined = font();
         underlined.setUnderline(true);
@@ -107,7 +105,7 @@ TextLabel::TextLabel(const ControlDescription& description, QWidget* parent)
     // A transparent label lets whatever lies below show through; a plain label paints the
     // window's background behind its text.
     setAutoFillBackground(description.kind == ControlKind::Label);
-    SetCaption(FromUtf8(description.text));
+    SetCaption(Gbk(description.text));
 }
 
 void TextLabel::SetCaption(const Text& text) {
@@ -165,7 +163,7 @@ Button::Button(const ControlDescription& description, QWidget* parent)
     : QPushButton(parent), Control(description.kind) {
     Place(this, description);
     if (description.textColour) SetForeground(this, *description.textColour);
-    SetCaption(FromUtf8(description.text));
+    SetCaption(Gbk(description.text));
     connect(this, &QPushButton::clicked, this, [this] { Raise(Event::Clicked); });
 }
 
@@ -178,7 +176,7 @@ RadioButton::RadioButton(const ControlDescription& description, QWidget* parent)
     : QRadioButton(parent), Control(description.kind) {
     Place(this, description);
     if (description.textColour) SetForeground(this, *description.textColour);
-    SetCaption(FromUtf8(description.text));
+    SetCaption(Gbk(description.text));
     setChecked(description.checked);
     // Every click counts, also one on the button that is already checked.
     connect(this, &QRadioButton::clicked, this, [this] { Raise(Event::Clicked); });
@@ -193,7 +191,7 @@ GroupBox::GroupBox(const ControlDescription& description, QWidget* parent)
     : QGroupBox(parent), Control(description.kind) {
     Place(this, description);
     if (description.textColour) SetForeground(this, *description.textColour);
-    SetCaption(FromUtf8(description.text));
+    SetCaption(Gbk(description.text));
 }
 
 void GroupBox::SetCaption(const Text& text) {

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 
+#include "text/gbk_literal.h"
 #include "ui/qt_text.h"
 
 namespace smsdock {
@@ -9,7 +10,7 @@ namespace smsdock {
 LayerWindow::LayerWindow(const WindowDescription& description) : name_(description.name) {
     setObjectName(QString::fromUtf8(description.name));
     setAttribute(Qt::WA_QuitOnClose, false);
-    SetCaption(ToText(QString::fromUtf8(description.caption)));
+    SetCaption(Gbk(description.caption));
     setFixedSize(description.clientWidth, description.clientHeight);
     move(description.left, description.top);
 }

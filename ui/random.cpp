@@ -1,6 +1,6 @@
-#include <cstdint>
+#include "ui/random.h"
 
-#include "ui/window_layer.h"
+#include <cstdint>
 
 namespace smsdock {
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace smsdock {
@@ -90,12 +91,12 @@ struct EventBinding {
 };
 
 // Binds a handler that takes no arguments; the event's arguments are dropped.
-inline EventBinding Bind(std::string control, Event event, void (*handler)()) {
-    return {std::move(control), event, [handler](const EventArgs&) { handler(); }};
+inline EventBinding Bind(std::string_view control, Event event, void (*handler)()) {
+    return {std::string(control), event, [handler](const EventArgs&) { handler(); }};
 }
 
-inline EventBinding Bind(std::string control, Event event, void (*handler)(const EventArgs&)) {
-    return {std::move(control), event, handler};
+inline EventBinding Bind(std::string_view control, Event event, void (*handler)(const EventArgs&)) {
+    return {std::string(control), event, handler};
 }
 
 }  // namespace smsdock

@@ -15,17 +15,20 @@
 #include <optional>
 
 #include "app/events.h"
-#include "app/state/window_names.h"
 #include "app/windows.h"
+#include "state/control_names.h"
+#include "state/window_names.h"
 #include "tests/ui/gui_harness.h"
+#include "text/gbk_literal.h"
 #include "ui/controls.h"
-#include "ui/window_layer.h"
+#include "ui/lifecycle.h"
+#include "ui/list_operations.h"
+#include "ui/properties.h"
 
 namespace smsdock {
 namespace {
 
 using gui::Find;
-using gui::Gbk;
 
 // The main window's event table without its created event, so no start-up worker runs.
 std::vector<EventBinding> EventsWithoutWorker(
@@ -52,76 +55,82 @@ class MainWindowTest : public ::testing::Test {
 };
 
 struct Expected {
-    const char* name;
+    std::string_view name;
     ControlKind kind;
-    QRect place;  // in the parent: the client area, or 分组框1 for the radio buttons
+    QRect place;  // in the parent: the client area, or the group box for the radio buttons
     const char* text;
     int fontHeight;  // 0: the window's default of 12
     bool bold;
     std::optional<Colour> colour;
 };
 
-const char* kUsageNotes =
+const char* kUsageNotesText =
     "\r\n在使用前你应该知晓上面的电话号码短信内容所有人都可以查看\r\n\r\n"
     "请不要用这些电话号码接收重要内容\r\n\r\n上面的电话号码只用于注册一些网站，防止被骚扰\r\n\r\n"
     "他人可以通过此电话号码找回密码，所以注册时应注意个人信息\r\n\r\n由此造成经济损失概不负责\r\n\r"
     "\n"
     "在使用时即代表以上条款已同意";
-const char* kPrivacyHint =
+const char* kPrivacyHintText =
     "\r\n保护您的隐私\r\n\r\n防止信息泄露\r\n\r\n使用须知必看\r\n\r\n\r\n\r\n↓↓↓↓↓↓";
 
 const Expected kMainControls[] = {
-    {"透明标签5",
+    {kStallHint,
      ControlKind::TransparentLabel,
      {10, 503, 590, 24},
      "获取短信时会有一点点卡顿属于正常现象   耐心等待即可",
      16,
      true,
      Rgb(255, 0, 0)},
-    {"超级链接框1", ControlKind::HyperlinkLabel, {456, 13, 141, 24}, "点击联系作者", 16, true, {}},
-    {"分组框1", ControlKind::GroupBox, {7, 3, 200, 40}, "选择号码类型", 0, false, {}},
-    {"单选框2", ControlKind::RadioButton, {112, 13, 80, 24}, "国外平台", 0, false, {}},
-    {"单选框1", ControlKind::RadioButton, {9, 13, 80, 24}, "国内平台", 0, false, {}},
-    {"透明标签6",
+    {kContactHyperlink,
+     ControlKind::HyperlinkLabel,
+     {456, 13, 141, 24},
+     "点击联系作者",
+     16,
+     true,
+     {}},
+    {kPlatformGroup, ControlKind::GroupBox, {7, 3, 200, 40}, "选择号码类型", 0, false, {}},
+    {kForeignRadio, ControlKind::RadioButton, {112, 13, 80, 24}, "国外平台", 0, false, {}},
+    {kDomesticRadio, ControlKind::RadioButton, {9, 13, 80, 24}, "国内平台", 0, false, {}},
+    {kPlatformStatus,
      ControlKind::TransparentLabel,
      {7, 238, 344, 24},
      "请勿频繁双击列表获取短信，会被拉黑！",
      16,
      true,
      Rgb(255, 0, 0)},
-    {"透明标签3",
+    {kVersionLabel,
      ControlKind::TransparentLabel,
      {528, 699, 80, 28},
      "版本号：1.8",
      0,
      false,
      Rgb(0, 0, 0)},
-    {"透明标签2",
+    {kUsageHeading,
      ControlKind::TransparentLabel,
      {8, 538, 592, 26},
      "使用须知",
      20,
      true,
      Rgb(255, 0, 0)},
-    {"透明标签1",
+    {kUsageNotes,
      ControlKind::TransparentLabel,
      {0, 553, 608, 192},
-     kUsageNotes,
+     kUsageNotesText,
      14,
      false,
      Rgb(255, 0, 255)},
-    {"标签1", ControlKind::Label, {208, 12, 70, 24}, "选择页数：", 16, false, {}},
-    {"组合框1", ControlKind::ComboBox, {282, 11, 80, 0}, "", 20, false, {}},
-    {"按钮1", ControlKind::Button, {363, 9, 80, 30}, "获取号码", 0, false, {}},
-    {"超级列表框2", ControlKind::ListView, {0, 301, 608, 203}, "", 12, false, Rgb(255, 128, 0)},
-    {"标签2", ControlKind::Label, {1, 268, 607, 33}, "", 16, false, {}},
-    {"超级列表框1", ControlKind::ListView, {0, 48, 348, 189}, "", 12, false, Rgb(255, 128, 0)},
-    {"图片框1", ControlKind::PictureBox, {347, 48, 260, 220}, "", 0, false, {}},
-    {"图片框2", ControlKind::PictureBox, {0, 530, 608, 200}, "", 0, false, {}},
-    {"透明标签4",
+    {kPageSelectorLabel, ControlKind::Label, {208, 12, 70, 24}, "选择页数：", 16, false, {}},
+    {kPageSelector, ControlKind::ComboBox, {282, 11, 80, 0}, "", 20, false, {}},
+    {kFetchButton, ControlKind::Button, {363, 9, 80, 30}, "获取号码", 0, false, {}},
+    {kMessageList, ControlKind::ListView, {0, 301, 608, 203}, "", 12, false, Rgb(255, 128, 0)},
+    {kStatusLine, ControlKind::Label, {1, 268, 607, 33}, "", 16, false, {}},
+    {kNumberList, ControlKind::ListView, {0, 48, 348, 189}, "", 12, false, Rgb(255, 128, 0)},
+    {kNoticePicture, ControlKind::PictureBox, {347, 48, 260, 220}, "", 0, false, {}},
+    {kAdvertPicture, ControlKind::PictureBox, {0, 530, 608, 200}, "", 0, false, {}},
+    {kNoticeLabel,
      ControlKind::TransparentLabel,
      {352, 48, 256, 216},
-     kPrivacyHint,
+     kPrivacyHintText,
      19,
      false,
      Rgb(255, 0, 0)},
@@ -147,7 +156,7 @@ TEST_F(MainWindowTest, EveryControlStartsAsDescribed) {
         if (e.kind != ControlKind::ComboBox) {
             EXPECT_EQ(place.height(), e.place.height());
         }
-        EXPECT_EQ(Visible(kMainWindow, e.name), std::string(e.name) != "图片框2");
+        EXPECT_EQ(Visible(kMainWindow, e.name), e.name != kAdvertPicture);
         EXPECT_EQ(Caption(kMainWindow, e.name), Gbk(e.text));
         EXPECT_EQ(widget->font().pixelSize(), e.fontHeight ? e.fontHeight : 12);
         EXPECT_EQ(widget->font().bold(), e.bold);
@@ -156,37 +165,37 @@ TEST_F(MainWindowTest, EveryControlStartsAsDescribed) {
         }
     }
     // The radio buttons sit inside the group box.
-    EXPECT_EQ(Find(kMainWindow, "单选框1")->parentWidget(), Find(kMainWindow, "分组框1"));
-    EXPECT_EQ(Find(kMainWindow, "单选框2")->parentWidget(), Find(kMainWindow, "分组框1"));
+    EXPECT_EQ(Find(kMainWindow, kDomesticRadio)->parentWidget(), Find(kMainWindow, kPlatformGroup));
+    EXPECT_EQ(Find(kMainWindow, kForeignRadio)->parentWidget(), Find(kMainWindow, kPlatformGroup));
 }
 
 TEST_F(MainWindowTest, InitialStateOfTheWorkingControls) {
     LoadMain();
-    EXPECT_TRUE(Checked(kMainWindow, "单选框1"));
-    EXPECT_FALSE(Checked(kMainWindow, "单选框2"));
-    EXPECT_EQ(Find<QComboBox>(kMainWindow, "组合框1")->count(), 0);
-    EXPECT_EQ(CurrentSelection(kMainWindow, "组合框1"), -1);
-    EXPECT_FALSE(Find<QComboBox>(kMainWindow, "组合框1")->isEditable());
-    EXPECT_EQ(Caption(kMainWindow, "标签2"), Text());
+    EXPECT_TRUE(Checked(kMainWindow, kDomesticRadio));
+    EXPECT_FALSE(Checked(kMainWindow, kForeignRadio));
+    EXPECT_EQ(Find<QComboBox>(kMainWindow, kPageSelector)->count(), 0);
+    EXPECT_EQ(CurrentSelection(kMainWindow, kPageSelector), -1);
+    EXPECT_FALSE(Find<QComboBox>(kMainWindow, kPageSelector)->isEditable());
+    EXPECT_EQ(Caption(kMainWindow, kStatusLine), Text());
 
     struct Timer {
-        const char* name;
+        std::string_view name;
         int period;
         bool running;
     };
-    for (const Timer& t : {Timer{"时钟2", 200, true}, Timer{"时钟1", 0, false}}) {
+    for (const Timer& t : {Timer{kRecolourTimer, 200, true}, Timer{kAdvertTimer, 0, false}}) {
         EXPECT_EQ(Period(kMainWindow, t.name), t.period);
         EXPECT_EQ(Find<QTimer>(kMainWindow, t.name)->isActive(), t.running);
     }
 
     struct List {
-        const char* name;
+        std::string_view name;
         QStringList titles;
         std::vector<int> widths;
     };
     const List lists[] = {
-        {"超级列表框1", {"序号", "电话号码", "说明"}, {36, 100, 200}},
-        {"超级列表框2", {"序号", "最近的短信内容", "时间"}, {36, 416, 135}},
+        {kNumberList, {"序号", "电话号码", "说明"}, {36, 100, 200}},
+        {kMessageList, {"序号", "最近的短信内容", "时间"}, {36, 416, 135}},
     };
     for (const List& l : lists) {
         SCOPED_TRACE(l.name);
@@ -201,10 +210,10 @@ TEST_F(MainWindowTest, InitialStateOfTheWorkingControls) {
         EXPECT_EQ(view->palette().color(QPalette::Base), QColor(Qt::white));
     }
 
-    EXPECT_EQ(Find<PictureBox>(kMainWindow, "图片框1")->Picture().size(), QSize(260, 220));
-    EXPECT_EQ(Find<PictureBox>(kMainWindow, "图片框2")->Picture().size(), QSize(608, 200));
+    EXPECT_EQ(Find<PictureBox>(kMainWindow, kNoticePicture)->Picture().size(), QSize(260, 220));
+    EXPECT_EQ(Find<PictureBox>(kMainWindow, kAdvertPicture)->Picture().size(), QSize(608, 200));
     // Where they overlap at start, the notice picture covers the privacy hint.
-    EXPECT_EQ(gui::OpenWindow(kMainWindow)->childAt(480, 150), Find(kMainWindow, "图片框1"));
+    EXPECT_EQ(gui::OpenWindow(kMainWindow)->childAt(480, 150), Find(kMainWindow, kNoticePicture));
 }
 
 TEST_F(MainWindowTest, EveryControlIsWhollyInsideTheClientArea) {
@@ -221,13 +230,13 @@ TEST_F(MainWindowTest, UpdatePopupStartsAsDescribed) {
     QWidget* popup = gui::OpenWindow(kUpdatePopup);
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->windowTitle().contains(QString::fromUtf8("短信码头")));
-    QWidget* label = Find(kUpdatePopup, "透明标签1");
+    QWidget* label = Find(kUpdatePopup, kPopupText);
     EXPECT_EQ(label->geometry(), QRect(0, 224, 296, 60));
-    EXPECT_EQ(Caption(kUpdatePopup, "透明标签1"), Gbk("加微信第一时间获得软件更新"));
+    EXPECT_EQ(Caption(kUpdatePopup, kPopupText), Gbk("加微信第一时间获得软件更新"));
     EXPECT_EQ(label->font().pixelSize(), 20);
     EXPECT_TRUE(label->font().bold());
-    EXPECT_EQ(TextColour(kUpdatePopup, "透明标签1"), Rgb(255, 0, 0));
-    auto* picture = Find<PictureBox>(kUpdatePopup, "图片框1");
+    EXPECT_EQ(TextColour(kUpdatePopup, kPopupText), Rgb(255, 0, 0));
+    auto* picture = Find<PictureBox>(kUpdatePopup, kPopupPicture);
     EXPECT_EQ(picture->geometry(), QRect(0, 0, 304, 240));
     EXPECT_EQ(picture->Picture().size(), QSize(430, 430));
     EXPECT_TRUE(popup->rect().contains(QRect(0, 0, 304, 284)));
@@ -240,14 +249,14 @@ TEST_F(MainWindowTest, StatusLineTimerTicksEvery200MillisecondsAndTheAdvertTimer
     slow.clear();
     auto events = EventsWithoutWorker();
     for (EventBinding& b : events) {
-        if (b.control == "时钟2")
+        if (b.control == kRecolourTimer)
             b.handler = [](const EventArgs&) { fast.push_back(clock.elapsed()); };
-        if (b.control == "时钟1")
+        if (b.control == kAdvertTimer)
             b.handler = [](const EventArgs&) { slow.push_back(clock.elapsed()); };
     }
     clock.start();
     LoadMain(events);
-    EXPECT_EQ(Find<QTimer>(kMainWindow, "时钟2")->interval(), 200);
+    EXPECT_EQ(Find<QTimer>(kMainWindow, kRecolourTimer)->interval(), 200);
     // Ten ticks take two seconds; a period of 800 ms or more could not give them within eight.
     ASSERT_TRUE(gui::WaitUntil([] { return fast.size() >= 10; }, 8000)) << fast.size();
     EXPECT_TRUE(slow.empty());
@@ -263,15 +272,14 @@ TEST_F(MainWindowTest, StatusLineTimerTicksEvery200MillisecondsAndTheAdvertTimer
 TEST_F(MainWindowTest, RendersTheMainWindowToAPicture) {
     QWidget* window = LoadMain();
     for (int row = 0; row < 3; ++row) {
-        const int r = InsertRow(kMainWindow, "超级列表框1");
-        SetCellText(kMainWindow, "超级列表框1", r, 0, Gbk(std::to_string(row + 1)));
-        SetCellText(kMainWindow, "超级列表框1", r, 1,
-                    Gbk(" 1700000000" + std::to_string(row) + " "));
-        SetCellText(kMainWindow, "超级列表框1", r, 2, Gbk("单击号码复制，双击号码获取短信"));
+        const int r = InsertRow(kMainWindow, kNumberList);
+        SetCellText(kMainWindow, kNumberList, r, 0, Gbk(std::to_string(row + 1)));
+        SetCellText(kMainWindow, kNumberList, r, 1, Gbk(" 1700000000" + std::to_string(row) + " "));
+        SetCellText(kMainWindow, kNumberList, r, 2, Gbk("单击号码复制，双击号码获取短信"));
     }
-    AddItem(kMainWindow, "组合框1", Gbk("第1页"), 1);
-    SetCurrentSelection(kMainWindow, "组合框1", 0);
-    SetCaption(kMainWindow, "标签2", Gbk("已成功获取到第1页的号码"));
+    AddItem(kMainWindow, kPageSelector, Gbk("第1页"), 1);
+    SetCurrentSelection(kMainWindow, kPageSelector, 0);
+    SetCaption(kMainWindow, kStatusLine, Gbk("已成功获取到第1页的号码"));
     const QImage picture = window->grab().toImage();
     const QString path = QStringLiteral(SMSDOCK_RENDER_DIR "/main_window.png");
     ASSERT_TRUE(picture.save(path));

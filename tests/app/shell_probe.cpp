@@ -20,9 +20,13 @@
 #include <thread>
 
 #include "app/shell.h"
-#include "app/state/globals.h"
-#include "app/state/window_names.h"
-#include "ui/window_layer.h"
+#include "state/control_names.h"
+#include "state/globals.h"
+#include "state/window_names.h"
+#include "ui/lifecycle.h"
+#include "ui/list_operations.h"
+#include "ui/message_box.h"
+#include "ui/properties.h"
 
 namespace smsdock {
 namespace {
@@ -89,11 +93,11 @@ void BusyWorkerCreated() {
     PrepareExit();
     std::thread([] {
         for (int i = 0;; ++i) {
-            SetCaption(kMainWindow, "标签2", "x");
-            const int row = InsertRow(kMainWindow, "超级列表框1");
-            SetCellText(kMainWindow, "超级列表框1", row, 0, "1");
-            (void)GetCellText(kMainWindow, "超级列表框1", row, 0);
-            (void)Caption(kMainWindow, "透明标签3");
+            SetCaption(kMainWindow, kStatusLine, "x");
+            const int row = InsertRow(kMainWindow, kNumberList);
+            SetCellText(kMainWindow, kNumberList, row, 0, "1");
+            (void)GetCellText(kMainWindow, kNumberList, row, 0);
+            (void)Caption(kMainWindow, kVersionLabel);
             JumpLink.Set(i % 2 ? "a" : "b");
             PageCount = i;
         }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "demo/pages.h"
+#include "state/site_paths.h"
 #include "tests/support/test_server.h"
 
 extern char** environ;
@@ -98,7 +99,7 @@ TEST(StartPath, TheProgramReadsTheNoticeAndListsTheFirstDomesticPage) {
     const demo::SiteOrigins origins{numberSite.Origin(), numberSite.Origin(), noticeSite.Origin(),
                                     "https://articles.invalid"};
     const demo::ContentSettings content;  // the running version: no forced update
-    noticeSite.Set(std::string(demo::kNoticePostPath),
+    noticeSite.Set(std::string(kNoticeBlogPath),
                    Route::Content(demo::NoticePost(content, origins)));
     numberSite.Set("/dl/1.html",
                    Route::Content(*demo::ListingPage(content, demo::Platform::Domestic, 1,
@@ -112,8 +113,7 @@ TEST(StartPath, TheProgramReadsTheNoticeAndListsTheFirstDomesticPage) {
                           "SMSDOCK_ARTICLE_SITE=" + origins.article}));
     ASSERT_TRUE(program.Started());
 
-    const std::string noticeTarget =
-        std::string(demo::kNoticePostPath) + "?id=" + std::string(demo::kNoticePostId);
+    const std::string noticeTarget(kNoticeDocumentPath);
     // Generous: on an idle machine both arrive within a second of the start.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     bool noticeRead = false;

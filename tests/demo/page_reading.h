@@ -10,16 +10,11 @@
 #include "demo/pages.h"
 #include "pages/listing_page.h"
 #include "pages/message_page.h"
-#include "text/code_page.h"
+#include "text/gbk_literal.h"
 #include "text/regex_matcher.h"
 #include "text/text.h"
 
 namespace smsdock::demo::testing {
-
-// A UTF-8 page or value as SmsDock holds it.
-inline Text Gbk(std::string_view utf8) {
-    return Utf8ToAnsi(Text(utf8));
-}
 
 inline smsdock::Platform ProgramPlatform(Platform platform) {
     return platform == Platform::Domestic ? smsdock::Platform::Domestic

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "state/site_paths.h"
 #include "tests/demo/page_reading.h"
 #include "text/code_page.h"
 #include "text/extract.h"
+#include "text/gbk_literal.h"
 
 namespace smsdock::demo {
 namespace {

@@ -10,11 +10,13 @@
 #include <thread>
 
 #include "app/events.h"
-#include "app/state/window_names.h"
 #include "app/windows.h"
+#include "state/control_names.h"
+#include "state/window_names.h"
 #include "tests/ui/gui_harness.h"
 #include "text/code_page.h"
-#include "ui/window_layer.h"
+#include "ui/lifecycle.h"
+#include "ui/list_operations.h"
 
 namespace smsdock {
 
@@ -100,10 +102,10 @@ std::vector<std::vector<Text>> MainWindowTest::ListRows(std::string_view list) {
 
 std::vector<std::pair<Text, int>> MainWindowTest::Items() {
     std::vector<std::pair<Text, int>> items;
-    const auto* combo = gui::Find<QComboBox>(kMainWindow, "组合框1");
+    const auto* combo = gui::Find<QComboBox>(kMainWindow, kPageSelector);
     for (int i = 0; combo && i < combo->count(); ++i)
-        items.emplace_back(GetItemText(kMainWindow, "组合框1", i),
-                           GetItemValue(kMainWindow, "组合框1", i));
+        items.emplace_back(GetItemText(kMainWindow, kPageSelector, i),
+                           GetItemValue(kMainWindow, kPageSelector, i));
     return items;
 }
 

@@ -8,21 +8,25 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <string_view>
 #include <thread>
 
-#include "app/state/globals.h"
-#include "app/state/window_names.h"
 #include "retrieval/number_listing.h"
+#include "state/control_names.h"
+#include "state/globals.h"
+#include "state/window_names.h"
 #include "tests/e2e/fixture_pages.h"
 #include "tests/e2e/main_window_fixture.h"
 #include "tests/support/test_server.h"
 #include "tests/ui/gui_harness.h"
-#include "ui/window_layer.h"
+#include "text/gbk_literal.h"
+#include "ui/lifecycle.h"
+#include "ui/list_operations.h"
+#include "ui/properties.h"
 
 namespace smsdock::e2e {
 namespace {
 
-using gui::Gbk;
 using smsdock::testing::Route;
 using smsdock::testing::Scheme;
 using smsdock::testing::TestServer;
@@ -107,7 +111,7 @@ class RetrievalTest : public MainWindowTest {
         return targets;
     }
 
-    static Text Status() { return Caption(kMainWindow, "标签2"); }
+    static Text Status() { return Caption(kMainWindow, kStatusLine); }
     static QString Clipboard() { return QGuiApplication::clipboard()->text(); }
 
   private:
@@ -120,7 +124,7 @@ using Targets = std::vector<std::string>;
 // ---- Platform switches ------------------------------------------------------------------------
 
 TEST_F(RetrievalTest, DomesticSwitchListsPageOneRebuildsTheSelectorAndWaitsForThePopup) {
-    AddItem(kMainWindow, "组合框1", Gbk("旧的一页"), 99);
+    AddItem(kMainWindow, kPageSelector, Gbk("旧的一页"), 99);
     struct AtPopup {
         Table rows;
         Text platformStatus;
@@ -128,17 +132,17 @@ TEST_F(RetrievalTest, DomesticSwitchListsPageOneRebuildsTheSelectorAndWaitsForTh
     };
     std::vector<AtPopup> atPopup;
     popups_.OnShown([&] {
-        atPopup.push_back({ListRows("超级列表框1"), Caption(kMainWindow, "透明标签6"),
+        atPopup.push_back({ListRows(kNumberList), Caption(kMainWindow, kPlatformStatus),
                            QGuiApplication::overrideCursor() != nullptr});
     });
 
-    ClickControl("单选框1");  // already checked; the click still counts
+    ClickControl(kDomesticRadio);  // already checked; the click still counts
 
-    EXPECT_EQ(ListRows("超级列表框1"), DomesticRows());
+    EXPECT_EQ(ListRows(kNumberList), DomesticRows());
     EXPECT_EQ(Items(), PageItems(57));
-    EXPECT_EQ(CurrentSelection(kMainWindow, "组合框1"), 0);
+    EXPECT_EQ(CurrentSelection(kMainWindow, kPageSelector), 0);
     EXPECT_EQ(PageCount.load(), 57);
-    EXPECT_EQ(Caption(kMainWindow, "透明标签6"), Gbk("已切换至国内号码"));
+    EXPECT_EQ(Caption(kMainWindow, kPlatformStatus), Gbk("已切换至国内号码"));
     EXPECT_EQ(Status(), Text());
     EXPECT_EQ(NewRequests(sites->primary), Targets{"/dl/1.html"});
     EXPECT_EQ(NewRequests(sites->secondary), Targets{});
@@ -152,10 +156,10 @@ TEST_F(RetrievalTest, DomesticSwitchListsPageOneRebuildsTheSelectorAndWaitsForTh
 TEST_F(RetrievalTest, EveryDomesticClickListsAgainOnlyAfterThePreviousPopupClosed) {
     std::vector<std::size_t> requestsAtPopup;
     popups_.OnShown([&] { requestsAtPopup.push_back(NewRequests(sites->primary).size()); });
-    ClickControl("单选框1");
-    ClickControl("单选框1");
+    ClickControl(kDomesticRadio);
+    ClickControl(kDomesticRadio);
     EXPECT_EQ(requestsAtPopup, (std::vector<std::size_t>{1, 1}));
-    EXPECT_EQ(ListRows("超级列表框1"), DomesticRows());
+    EXPECT_EQ(ListRows(kNumberList), DomesticRows());
 }
 
 TEST_F(RetrievalTest, DomesticSwitchGoesOnAtOnceWhenThePopupIsAlreadyOpen) {
@@ -171,26 +175,26 @@ TEST_F(RetrievalTest, DomesticSwitchGoesOnAtOnceWhenThePopupIsAlreadyOpen) {
     });
     rescue.start(3000);
 
-    ClickControl("单选框1");
+    ClickControl(kDomesticRadio);
 
     EXPECT_FALSE(closedByTest);
     EXPECT_NE(gui::OpenWindow(kUpdatePopup), nullptr);
-    EXPECT_EQ(ListRows("超级列表框1"), DomesticRows());
+    EXPECT_EQ(ListRows(kNumberList), DomesticRows());
     popups_.Resume();
 }
 
 TEST_F(RetrievalTest, ForeignSwitchListsPageOneWithoutPaginationAndShowsNoPopup) {
-    ClickControl("单选框1");
+    ClickControl(kDomesticRadio);
     ASSERT_EQ(Items().size(), 57u);
-    ClickControl("单选框2");
+    ClickControl(kForeignRadio);
 
-    EXPECT_TRUE(Checked(kMainWindow, "单选框2"));
-    EXPECT_EQ(ListRows("超级列表框1"),
+    EXPECT_TRUE(Checked(kMainWindow, kForeignRadio));
+    EXPECT_EQ(ListRows(kNumberList),
               GbkRows({{"1", "+1 5550100 ", kSwitchHint}, {"2", "+15550100 ", kSwitchHint}}));
     EXPECT_TRUE(Items().empty());
-    EXPECT_EQ(CurrentSelection(kMainWindow, "组合框1"), -1);
+    EXPECT_EQ(CurrentSelection(kMainWindow, kPageSelector), -1);
     EXPECT_EQ(PageCount.load(), 0);
-    EXPECT_EQ(Caption(kMainWindow, "透明标签6"), Gbk("已切换至国外号码"));
+    EXPECT_EQ(Caption(kMainWindow, kPlatformStatus), Gbk("已切换至国外号码"));
     EXPECT_EQ(popups_.Shown(), 1);  // the domestic switch's only
     EXPECT_EQ(NewRequests(sites->primary), (Targets{"/dl/1.html", "/gw/1.html"}));
 }
@@ -209,11 +213,11 @@ TEST_F(RetrievalTest, PageCountComesFromTheLastPaginationLinkAndStopsAt9999) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.links);
         sites->primary.Set("/gw/1.html", Route::Content(ForeignPageWithLinks(c.links)));
-        ClickControl("单选框2");
+        ClickControl(kForeignRadio);
         EXPECT_EQ(PageCount.load(), c.pages);
         EXPECT_EQ(Items(), PageItems(c.pages));
-        EXPECT_EQ(CurrentSelection(kMainWindow, "组合框1"), c.pages > 0 ? 0 : -1);
-        EXPECT_EQ(ListRows("超级列表框1"), GbkRows({{"1", "+44 7700900123 ", kSwitchHint}}));
+        EXPECT_EQ(CurrentSelection(kMainWindow, kPageSelector), c.pages > 0 ? 0 : -1);
+        EXPECT_EQ(ListRows(kNumberList), GbkRows({{"1", "+44 7700900123 ", kSwitchHint}}));
     }
 }
 
@@ -222,31 +226,31 @@ TEST_F(RetrievalTest, PageCountComesFromTheLastPaginationLinkAndStopsAt9999) {
 TEST_F(RetrievalTest, FetchButtonListsTheChosenForeignPageFromTheSecondarySite) {
     sites->primary.Set("/gw/1.html", Route::Content(ForeignPageWithLinks(
                                          "<li><a>1</a></li><li><a>2</a></li><li><a>5</a></li>")));
-    ClickControl("单选框2");
-    SetCurrentSelection(kMainWindow, "组合框1", 2);
+    ClickControl(kForeignRadio);
+    SetCurrentSelection(kMainWindow, kPageSelector, 2);
     NewRequests(sites->primary);
 
-    ClickControl("按钮1");
+    ClickControl(kFetchButton);
 
     EXPECT_EQ(NewRequests(sites->secondary), Targets{"/gw/3.html"});
     EXPECT_EQ(NewRequests(sites->primary), Targets{});
-    EXPECT_EQ(ListRows("超级列表框1"), GbkRows({{"1", "+44 7700900123 ", kFetchHint}}));
+    EXPECT_EQ(ListRows(kNumberList), GbkRows({{"1", "+44 7700900123 ", kFetchHint}}));
     EXPECT_EQ(Status(), Gbk("已成功获取到第3页的号码"));
     // The fetched page's own pagination changes nothing.
     EXPECT_EQ(Items(), PageItems(5));
-    EXPECT_EQ(CurrentSelection(kMainWindow, "组合框1"), 2);
+    EXPECT_EQ(CurrentSelection(kMainWindow, kPageSelector), 2);
     EXPECT_EQ(PageCount.load(), 5);
-    EXPECT_EQ(Caption(kMainWindow, "透明标签6"), Gbk("已切换至国外号码"));
+    EXPECT_EQ(Caption(kMainWindow, kPlatformStatus), Gbk("已切换至国外号码"));
 }
 
 TEST_F(RetrievalTest, FetchButtonWithAnEmptySelectorRequestsPageMinusOne) {
-    const int row = InsertRow(kMainWindow, "超级列表框1");
-    SetCellText(kMainWindow, "超级列表框1", row, 1, Gbk(" 10000000000 "));
+    const int row = InsertRow(kMainWindow, kNumberList);
+    SetCellText(kMainWindow, kNumberList, row, 1, Gbk(" 10000000000 "));
 
-    ClickControl("按钮1");  // 单选框1 is checked at start
+    ClickControl(kFetchButton);  // the domestic radio button is checked at start
 
     EXPECT_EQ(NewRequests(sites->secondary), Targets{"/dl/-1.html"});
-    EXPECT_TRUE(ListRows("超级列表框1").empty());
+    EXPECT_TRUE(ListRows(kNumberList).empty());
     EXPECT_EQ(Status(), Gbk("已成功获取到的号码"));
     EXPECT_EQ(popups_.Shown(), 0);
 }
@@ -254,18 +258,18 @@ TEST_F(RetrievalTest, FetchButtonWithAnEmptySelectorRequestsPageMinusOne) {
 // ---- The start-up listing -------------------------------------------------------------------
 
 TEST_F(RetrievalTest, StartupListingFromTheWorkerAddsPagesWithoutClearingAndWritesNoStatus) {
-    AddItem(kMainWindow, "组合框1", Gbk("旧的一页"), 99);
-    const Text warning = Caption(kMainWindow, "透明标签6");
+    AddItem(kMainWindow, kPageSelector, Gbk("旧的一页"), 99);
+    const Text warning = Caption(kMainWindow, kPlatformStatus);
 
     ASSERT_TRUE(RunOnWorker(&LoadFirstDomesticPage));
 
-    EXPECT_EQ(ListRows("超级列表框1"), DomesticRows());
+    EXPECT_EQ(ListRows(kNumberList), DomesticRows());
     auto expected = PageItems(57);
     expected.insert(expected.begin(), {Gbk("旧的一页"), 99});
     EXPECT_EQ(Items(), expected);
-    EXPECT_EQ(CurrentSelection(kMainWindow, "组合框1"), 0);
+    EXPECT_EQ(CurrentSelection(kMainWindow, kPageSelector), 0);
     EXPECT_EQ(PageCount.load(), 57);
-    EXPECT_EQ(Caption(kMainWindow, "透明标签6"), warning);
+    EXPECT_EQ(Caption(kMainWindow, kPlatformStatus), warning);
     EXPECT_EQ(Status(), Text());
     EXPECT_EQ(popups_.Shown(), 0);
     EXPECT_EQ(NewRequests(sites->primary), Targets{"/dl/1.html"});
@@ -287,13 +291,13 @@ TEST_F(RetrievalTest, AListingTheUserStartsWhileTheWorkerListsIsNeverMixedWithIt
         done = true;
     });
     ASSERT_TRUE(gui::WaitUntil([&] { return !NewRequests(sites->primary).empty(); }));
-    ClickControl("单选框2");
-    EXPECT_EQ(ListRows("超级列表框1"), foreignRows);
+    ClickControl(kForeignRadio);
+    EXPECT_EQ(ListRows(kNumberList), foreignRows);
     ASSERT_TRUE(gui::WaitUntil([&] { return done.load(); }));
     worker.join();
     QCoreApplication::processEvents();
 
-    EXPECT_EQ(ListRows("超级列表框1"), foreignRows);
+    EXPECT_EQ(ListRows(kNumberList), foreignRows);
     EXPECT_TRUE(Items().empty());
     EXPECT_EQ(PageCount.load(), 0);
 }
@@ -303,19 +307,19 @@ TEST_F(RetrievalTest, AListingTheUserStartsWhileTheWorkerListsIsNeverMixedWithIt
 TEST_F(RetrievalTest, TheStartupListingStepsAsideForAListingTheUserMadeDuringTheCheck) {
     static std::uint64_t listingsBefore = 0;
     listingsBefore = NumberListingsSoFar();
-    ClickControl("单选框1");
-    ClickControl("单选框2");
-    ClickControl("单选框1");
+    ClickControl(kDomesticRadio);
+    ClickControl(kForeignRadio);
+    ClickControl(kDomesticRadio);
     ASSERT_EQ(Items(), PageItems(57));
     NewRequests(sites->primary);
 
     ASSERT_TRUE(RunOnWorker([] { LoadFirstDomesticPage(listingsBefore); }));
 
-    EXPECT_EQ(ListRows("超级列表框1"), DomesticRows());
+    EXPECT_EQ(ListRows(kNumberList), DomesticRows());
     EXPECT_EQ(Items(), PageItems(57)) << "no page twice";
 
     // With no listing since the check began, the start-up listing lists as usual.
-    ClearItems(kMainWindow, "组合框1");
+    ClearItems(kMainWindow, kPageSelector);
     listingsBefore = NumberListingsSoFar();
     ASSERT_TRUE(RunOnWorker([] { LoadFirstDomesticPage(listingsBefore); }));
     EXPECT_EQ(Items(), PageItems(57));
@@ -325,45 +329,45 @@ TEST_F(RetrievalTest, TheStartupListingStepsAsideForAListingTheUserMadeDuringThe
 
 TEST_F(RetrievalTest, DoubleClickListsTheMessagesOfTheNumberBetweenTheFirstTwoSpaces) {
     struct Case {
-        const char* platform;
-        int row;  // -1: the empty area below the rows
+        std::string_view platform;  // the radio button clicked first
+        int row;                    // -1: the empty area below the rows
         const char* path;
         const char* number;
         Table messages;
     };
     const Case cases[] = {
-        {"单选框1", 0, "/message/12345678901.html", "12345678901",
+        {kDomesticRadio, 0, "/message/12345678901.html", "12345678901",
          // Cells exactly as matched: the entity and the tag stay.
          GbkRows({{"1", "【示例网】您的验证码是 482913，5分钟内有效。", "2024-05-01 10:00:00"},
                   {"2", "Tom &amp; Jerry: code <b>7731</b>", "3分钟前"},
                   {"3", "Your code is 5566", "1小时前"}})},
-        {"单选框2", 0, "/message/5550100.html", "5550100",
+        {kForeignRadio, 0, "/message/5550100.html", "5550100",
          GbkRows({{"1", "G-204481 is your verification code.", "刚刚"}})},
-        {"单选框2", 1, "/message/.html", "", {}},
-        {"单选框2", -1, "/message/.html", "", {}},
+        {kForeignRadio, 1, "/message/.html", "", {}},
+        {kForeignRadio, -1, "/message/.html", "", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path + std::string(" row ") + std::to_string(c.row));
         ClickControl(c.platform);
         NewRequests(sites->primary);
-        DoubleClickRow("超级列表框1", c.row);
+        DoubleClickRow(kNumberList, c.row);
         const Targets requests = NewRequests(sites->primary);
         ASSERT_FALSE(requests.empty());
         EXPECT_EQ(requests.back(), c.path);
         EXPECT_EQ(CurrentNumber.Get(), Gbk(c.number));
-        EXPECT_EQ(ListRows("超级列表框2"), c.messages);
+        EXPECT_EQ(ListRows(kMessageList), c.messages);
         EXPECT_EQ(Status(), Gbk(kMessageStatus));
     }
 }
 
 TEST_F(RetrievalTest, EachRetrievalReplacesTheMessagesOfTheLast) {
-    ClickControl("单选框1");
-    DoubleClickRow("超级列表框1", 0);
-    ASSERT_EQ(ListRows("超级列表框2").size(), 3u);
+    ClickControl(kDomesticRadio);
+    DoubleClickRow(kNumberList, 0);
+    ASSERT_EQ(ListRows(kMessageList).size(), 3u);
 
     sites->primary.Set("/message/16712345678.html", Route::Content(kMessages5550100));
-    DoubleClickRow("超级列表框1", 1);
-    EXPECT_EQ(ListRows("超级列表框2"),
+    DoubleClickRow(kNumberList, 1);
+    EXPECT_EQ(ListRows(kMessageList),
               GbkRows({{"1", "G-204481 is your verification code.", "刚刚"}}));
     // The double-click's first press copied the number; the retrieval's status replaced the
     // confirmation.
@@ -371,8 +375,8 @@ TEST_F(RetrievalTest, EachRetrievalReplacesTheMessagesOfTheLast) {
     EXPECT_EQ(Status(), Gbk(kMessageStatus));
 
     sites->primary.Set("/message/16712345678.html", Route::Content(kNoMessages));
-    DoubleClickRow("超级列表框1", 1);
-    EXPECT_TRUE(ListRows("超级列表框2").empty());
+    DoubleClickRow(kNumberList, 1);
+    EXPECT_TRUE(ListRows(kMessageList).empty());
     EXPECT_EQ(Status(), Gbk(kMessageStatus));
     EXPECT_EQ(NewRequests(sites->primary),
               (Targets{"/dl/1.html", "/message/12345678901.html", "/message/16712345678.html",
@@ -382,27 +386,27 @@ TEST_F(RetrievalTest, EachRetrievalReplacesTheMessagesOfTheLast) {
 // ---- Copy actions ---------------------------------------------------------------------------
 
 TEST_F(RetrievalTest, ClickingANumberCopiesTheWholeCellAndConfirmsWhatTheClipboardHolds) {
-    ClickControl("单选框1");
+    ClickControl(kDomesticRadio);
 
-    ClickRow("超级列表框1", 0);
+    ClickRow(kNumberList, 0);
     EXPECT_EQ(Clipboard(), QString::fromUtf8(" 12345678901 "));
     EXPECT_EQ(Status(), Gbk("所选号码 12345678901 已复制"));
 
-    ClickRow("超级列表框1", -1);
+    ClickRow(kNumberList, -1);
     EXPECT_EQ(Clipboard(), QString());
     EXPECT_EQ(Status(), Gbk("所选号码已复制"));
 }
 
 TEST_F(RetrievalTest, ClickingAMessageCopiesItsContent) {
-    ClickControl("单选框1");
-    DoubleClickRow("超级列表框1", 0);
-    SetCaption(kMainWindow, "标签2", Text());
+    ClickControl(kDomesticRadio);
+    DoubleClickRow(kNumberList, 0);
+    SetCaption(kMainWindow, kStatusLine, Text());
 
-    ClickRow("超级列表框2", 1);
+    ClickRow(kMessageList, 1);
     EXPECT_EQ(Clipboard(), QString::fromUtf8("Tom &amp; Jerry: code <b>7731</b>"));
     EXPECT_EQ(Status(), Gbk("当前短信内容已成功复制"));
 
-    ClickRow("超级列表框2", -1);
+    ClickRow(kMessageList, -1);
     EXPECT_EQ(Clipboard(), QString());
     EXPECT_EQ(Status(), Gbk("当前短信内容已成功复制"));
 }

@@ -26,16 +26,19 @@
 #include <thread>
 #include <vector>
 
-#include "app/state/window_names.h"
 #include "http/transfer_limits.h"
 #include "notice/startup_check.h"
 #include "retrieval/number_listing.h"
+#include "state/control_names.h"
+#include "state/window_names.h"
 #include "tests/e2e/fixture_pages.h"
 #include "tests/e2e/main_window_fixture.h"
 #include "tests/support/raw_http_server.h"
 #include "tests/ui/gui_harness.h"
 #include "text/text_ops.h"
-#include "ui/window_layer.h"
+#include "ui/list_operations.h"
+#include "ui/pictures.h"
+#include "ui/url_opener.h"
 
 namespace smsdock::e2e {
 namespace {
@@ -315,9 +318,9 @@ TEST_P(HostileServer, EndsInTimeWithTheFailedPagesOutcomeAndLeavesTheWindowUsabl
     // The listing: the domestic switch lists page 1 and rebuilds the selector.
     QElapsedTimer listingClock;
     listingClock.start();
-    ClickControl("单选框1");
+    ClickControl(kDomesticRadio);
     const qint64 listingMs = listingClock.elapsed();
-    const std::size_t listed = ListRows("超级列表框1").size();
+    const std::size_t listed = ListRows(kNumberList).size();
     const std::size_t pages = Items().size();
 
     // The same page listed from a worker thread, as the start-up check lists it: its rows reach
@@ -325,25 +328,25 @@ TEST_P(HostileServer, EndsInTimeWithTheFailedPagesOutcomeAndLeavesTheWindowUsabl
     listingClock.restart();
     const bool workerEnded = RunOnWorker(&LoadFirstDomesticPage, 300'000);
     const qint64 workerListingMs = listingClock.elapsed();
-    const std::size_t listedByWorker = ListRows("超级列表框1").size();
+    const std::size_t listedByWorker = ListRows(kNumberList).size();
 
     // The messages of a number.
-    DeleteAllRows(kMainWindow, "超级列表框1");
-    const int row = InsertRow(kMainWindow, "超级列表框1");
-    SetCellText(kMainWindow, "超级列表框1", row, 1, Text(" 13800138000 "));
-    DoubleClickRow("超级列表框1", 0);
-    const std::size_t messages = ListRows("超级列表框2").size();
+    DeleteAllRows(kMainWindow, kNumberList);
+    const int row = InsertRow(kMainWindow, kNumberList);
+    SetCellText(kMainWindow, kNumberList, row, 1, Text(" 13800138000 "));
+    DoubleClickRow(kNumberList, 0);
+    const std::size_t messages = ListRows(kMessageList).size();
     const bool boxAfterClicks = MessageBoxShown();
 
     // The start-up check, which fetches the notice document, a listing and the pictures.
     const int checkBoxes = RunCheckOnWorker(300'000);
-    const std::size_t listedByCheck = ListRows("超级列表框1").size();
+    const std::size_t listedByCheck = ListRows(kNumberList).size();
 
     // A picture, fetched and shown as the notice picture is.
     const Bytes picture = FetchPicture(Text(hostile->Url("/picture.png")));
     QElapsedTimer decodeClock;
     decodeClock.start();
-    SetPicture(kMainWindow, "图片框1", picture);
+    SetPicture(kMainWindow, kNoticePicture, picture);
     const bool decoded =
         !QImage::fromData(picture.data(), static_cast<int>(picture.size())).isNull();
     const qint64 decodeMs = decodeClock.elapsed();
@@ -362,8 +365,8 @@ TEST_P(HostileServer, EndsInTimeWithTheFailedPagesOutcomeAndLeavesTheWindowUsabl
 
     // The window serves the next listing from a well-behaved server.
     hostile->Respond(Page(kDomesticPage1));
-    ClickControl("单选框1");
-    const std::size_t listedAfter = ListRows("超级列表框1").size();
+    ClickControl(kDomesticRadio);
+    const std::size_t listedAfter = ListRows(kNumberList).size();
     outcome << "; afterwards " << listedAfter << " rows";
     SetUrlOpener(previousOpener);
     WriteRow(c.name, "| " + std::string(c.name) + " | " + outcome.str() + " | " +

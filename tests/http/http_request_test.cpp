@@ -84,16 +84,16 @@ TEST_F(HttpRequestTest, MethodTableDecidesVerbBodyAndContentType) {
         bool contentType;
     };
     const Case cases[] = {
-        {kMethodGet, "GET", false, false},
-        {kMethodPost, "POST", true, true},
-        {kMethodHead, "HEAD", false, false},
-        {kMethodPut, "PUT", true, false},
-        {kMethodOptions, "OPTIONS", true, false},
-        {kMethodDelete, "DELETE", true, false},
-        {kMethodTrace, "TRACE", true, false},
-        {kMethodConnect, "CONNECT", true, false},
-        {8, "GET", false, false},
-        {-1, "GET", false, false},
+        {.method = kMethodGet, .verb = "GET", .sendsBody = false, .contentType = false},
+        {.method = kMethodPost, .verb = "POST", .sendsBody = true, .contentType = true},
+        {.method = kMethodHead, .verb = "HEAD", .sendsBody = false, .contentType = false},
+        {.method = kMethodPut, .verb = "PUT", .sendsBody = true, .contentType = false},
+        {.method = kMethodOptions, .verb = "OPTIONS", .sendsBody = true, .contentType = false},
+        {.method = kMethodDelete, .verb = "DELETE", .sendsBody = true, .contentType = false},
+        {.method = kMethodTrace, .verb = "TRACE", .sendsBody = true, .contentType = false},
+        {.method = kMethodConnect, .verb = "CONNECT", .sendsBody = true, .contentType = false},
+        {.method = 8, .verb = "GET", .sendsBody = false, .contentType = false},
+        {.method = -1, .verb = "GET", .sendsBody = false, .contentType = false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.method);
@@ -399,10 +399,18 @@ TEST_F(HttpRequestTest, ABrokenOrOversizedBodyIsAFailure) {
     };
     const std::int64_t kDefault = kDefaultTransferLimits.maxBodyBytes;
     const Case cases[] = {
-        {"default limit exactly", static_cast<std::size_t>(kDefault), false, kDefault, true},
-        {"default limit + 1", static_cast<std::size_t>(kDefault) + 1, false, kDefault, false},
-        {"chunked within", 1000, true, 1000, true},
-        {"chunked beyond", 1001, true, 1000, false},
+        {.name = "default limit exactly",
+         .size = static_cast<std::size_t>(kDefault),
+         .chunked = false,
+         .limit = kDefault,
+         .accepted = true},
+        {.name = "default limit + 1",
+         .size = static_cast<std::size_t>(kDefault) + 1,
+         .chunked = false,
+         .limit = kDefault,
+         .accepted = false},
+        {.name = "chunked within", .size = 1000, .chunked = true, .limit = 1000, .accepted = true},
+        {.name = "chunked beyond", .size = 1001, .chunked = true, .limit = 1000, .accepted = false},
     };
     TestServer server;
     for (const Case& c : cases) {

@@ -12,12 +12,13 @@
 #include <thread>
 
 #include "app/events.h"
-#include "app/state/window_names.h"
 #include "app/windows.h"
 #include "notice/startup_check.h"
+#include "state/window_names.h"
 #include "tests/ui/gui_harness.h"
+#include "ui/lifecycle.h"
 #include "ui/qt_text.h"
-#include "ui/window_layer.h"
+#include "ui/url_opener.h"
 
 namespace smsdock::testing {
 

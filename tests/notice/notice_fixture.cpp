@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "demo/pages.h"
+#include "state/site_paths.h"
 
 namespace smsdock::testing {
 
@@ -33,8 +34,7 @@ std::string NoticePost::Html() const {
     Add(html, "最新版本-", version, "<title>", " 软件公告 | 测试博客</title>\n");
     html += "<link rel=\"stylesheet\" href=\"/blogs/zb_users/theme/default/style.css\">\n";
     if (marker)
-        html += "<script src=\"" + markerOrigin +
-                "/blogs/zb_users/plugin/txgonggao/js/txgonggao.js\"></script>\n";
+        html += "<script src=\"" + markerOrigin + std::string(kNoticeMarkerPath) + "\"></script>\n";
     html += "</head>\n<body>\n<div class=\"post\">\n<h2>软件公告</h2>\n<div class=\"post-body\">\n";
     Add(html, "公告-", notice, "<p>", "</p>\n");
     Add(html, "下载地址-", download, "<p>", "</p>\n");
@@ -52,7 +52,7 @@ NoticeSites& NoticeSites::Get() {
 }
 
 NoticeSites::NoticeSites() {
-    server_.Set("/blogs/", Route::Content(""));
+    server_.Set(std::string(kNoticeBlogPath), Route::Content(""));
     server_.Set("/pictures/notice.png",
                 Route::Content(PngOf(kNoticePictureSize, Qt::blue), "image/png"));
     server_.Set("/pictures/advert.png",
@@ -84,7 +84,7 @@ void NoticeSites::Serve(const NoticePost& post) {
 }
 
 void NoticeSites::ServeBody(std::string body) {
-    server_.Set("/blogs/", Route::Content(std::move(body)));
+    server_.Set(std::string(kNoticeBlogPath), Route::Content(std::move(body)));
 }
 
 std::string NoticeSites::NoticePictureUrl() const {

@@ -6,11 +6,13 @@
 //   open <url>                                   a page handed to the URL opener
 //   box <caption>|<text>|owner <window>|rows <n>  a message box, answered with OK afterwards
 //   check returned, then state lines             the check returned; the window is then closed
+//                                                (state <control name> <value>)
 //   exit globals released                        the exit handlers ran, after ReleaseGlobals
-//   colour <r> <g> <b>                           标签2's colour after a tick of 时钟2
+//   colour <r> <g> <b>                           the status line's colour after a tick of the
+//                                                recolour timer
 //
 //   notice_probe check    the created event starts the check on a worker
-//   notice_probe colours  the first three ticks of 时钟2; no check
+//   notice_probe colours  the first three ticks of the recolour timer; no check
 //   notice_probe close    the check starts on a worker and the window is closed 300 ms later,
 //                         while the worker still waits for the notice site
 
@@ -22,18 +24,23 @@
 #include <atomic>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "app/events.h"
 #include "app/shell.h"
-#include "app/state/globals.h"
-#include "app/state/window_names.h"
 #include "notice/advert_timers.h"
 #include "notice/startup_check.h"
+#include "state/control_names.h"
+#include "state/globals.h"
+#include "state/window_names.h"
 #include "tests/ui/gui_harness.h"
 #include "ui/controls.h"
+#include "ui/lifecycle.h"
+#include "ui/list_operations.h"
+#include "ui/properties.h"
 #include "ui/qt_text.h"
-#include "ui/window_layer.h"
+#include "ui/url_opener.h"
 
 namespace smsdock {
 namespace {
@@ -47,7 +54,7 @@ std::atomic<bool> checkReturned{false};
 Text privacyHint;
 
 int Rows() {
-    auto* list = gui::Find<QTableView>(kMainWindow, "超级列表框1");
+    auto* list = gui::Find<QTableView>(kMainWindow, kNumberList);
     return list ? list->model()->rowCount() : -1;
 }
 
@@ -56,22 +63,26 @@ void ReportAtExit() {
     Say(released ? "exit globals released" : "exit globals still held");
 }
 
-std::string PictureState(const char* box) {
+std::string StateLine(std::string_view control, const std::string& value) {
+    return "state " + std::string(control) + " " + value;
+}
+
+std::string PictureState(std::string_view box) {
     const QImage& picture = gui::Find<PictureBox>(kMainWindow, box)->Picture();
-    return std::string("state ") + box + " " + std::to_string(picture.width()) + "x" +
-           std::to_string(picture.height()) + (Visible(kMainWindow, box) ? " shown" : " hidden");
+    return StateLine(box, std::to_string(picture.width()) + "x" + std::to_string(picture.height()) +
+                              (Visible(kMainWindow, box) ? " shown" : " hidden"));
 }
 
 void ReportAndClose() {
     Say("check returned");
     Say("state rows " + std::to_string(Rows()));
-    Say(PictureState("图片框1"));
-    Say(PictureState("图片框2"));
-    Say("state 时钟1 " + std::to_string(Period(kMainWindow, "时钟1")));
+    Say(PictureState(kNoticePicture));
+    Say(PictureState(kAdvertPicture));
+    Say(StateLine(kAdvertTimer, std::to_string(Period(kMainWindow, kAdvertTimer))));
     Say(std::string("state popup ") + (gui::OpenWindow(kUpdatePopup) ? "open" : "none"));
-    const Text notice = Caption(kMainWindow, "透明标签4");
-    Say("state 透明标签4 " +
-        (notice == privacyHint ? std::string("privacy hint") : ToQString(notice).toStdString()));
+    const Text notice = Caption(kMainWindow, kNoticeLabel);
+    Say(StateLine(kNoticeLabel, notice == privacyHint ? std::string("privacy hint")
+                                                      : ToQString(notice).toStdString()));
     gui::CloseAllWindows();
 }
 
@@ -95,9 +106,9 @@ void Watch() {
 
 void CheckCreated() {
     RegisterExitHandler(&ReportAtExit);  // after ReleaseGlobals, which the start routine added
-    privacyHint = Caption(kMainWindow, "透明标签4");
+    privacyHint = Caption(kMainWindow, kNoticeLabel);
     // A row from before, so that clearing the list shows.
-    SetCellText(kMainWindow, "超级列表框1", InsertRow(kMainWindow, "超级列表框1"), 1, "old");
+    SetCellText(kMainWindow, kNumberList, InsertRow(kMainWindow, kNumberList), 1, "old");
     Watch();
     std::thread([] {
         RunStartupCheck();
@@ -121,7 +132,7 @@ void ColourTick() {
     static int ticks = 0;
     RecolourStatusLine();
     if (ticks++ >= 3) return;
-    const Colour colour = TextColour(kMainWindow, "标签2");
+    const Colour colour = TextColour(kMainWindow, kStatusLine);
     Say("colour " + std::to_string(colour & 0xFF) + " " + std::to_string(colour >> 8 & 0xFF) + " " +
         std::to_string(colour >> 16 & 0xFF));
     if (ticks == 3) QTimer::singleShot(0, [] { gui::CloseAllWindows(); });
@@ -131,15 +142,16 @@ void ColoursCreated() {
     RegisterExitHandler(&ReportAtExit);
 }
 
-// The program's event table with the created event (and, for colours, 时钟2) replaced.
+// The program's event table with the created event (and, for colours, the recolour timer's
+// tick) replaced.
 std::vector<EventBinding> Events(const std::string& mode) {
     const bool colours = mode == "colours";
     void (*created)() = colours ? &ColoursCreated : mode == "close" ? &CloseCreated : &CheckCreated;
     std::vector<EventBinding> events = MainWindowEvents();
     for (EventBinding& binding : events) {
         if (binding.event == Event::Created) binding = Bind("", Event::Created, created);
-        if (colours && binding.control == "时钟2")
-            binding = Bind("时钟2", Event::Tick, &ColourTick);
+        if (colours && binding.control == kRecolourTimer)
+            binding = Bind(kRecolourTimer, Event::Tick, &ColourTick);
     }
     return events;
 }

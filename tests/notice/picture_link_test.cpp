@@ -1,4 +1,4 @@
-// A left press on the notice picture 图片框1 opens JumpLink, through the window layer's filter.
+// A left press on the notice picture opens JumpLink, through the window layer's filter.
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/state/globals.h"
-#include "app/state/window_names.h"
+#include "state/control_names.h"
+#include "state/globals.h"
+#include "state/window_names.h"
 #include "tests/notice/check_harness.h"
 #include "tests/ui/gui_harness.h"
 
@@ -36,7 +37,7 @@ TEST(PictureLinkTest, PressOpensOnlyAWebLink) {
         std::vector<std::string> events;
         {
             testing::UrlLog urls(events);
-            gui::Press(gui::Find(kMainWindow, "图片框1"), QPoint(30, 40));
+            gui::Press(gui::Find(kMainWindow, kNoticePicture), QPoint(30, 40));
         }
         EXPECT_EQ(events, c.opened);
     }

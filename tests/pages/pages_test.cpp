@@ -6,7 +6,7 @@
 
 #include "pages/listing_page.h"
 #include "pages/message_page.h"
-#include "text/code_page.h"
+#include "text/gbk_literal.h"
 
 namespace smsdock {
 namespace {
@@ -18,14 +18,10 @@ const bool kSitesSet = [] {
     return true;
 }();
 
-Text G(const std::string& utf8) {
-    return Utf8ToAnsi(Text(utf8));
-}
-
-std::vector<Text> Gbk(const std::vector<std::string>& utf8) {
+std::vector<Text> GbkTexts(const std::vector<std::string>& utf8) {
     std::vector<Text> texts;
     for (const std::string& s : utf8)
-        texts.push_back(G(s));
+        texts.push_back(Gbk(s));
     return texts;
 }
 
@@ -48,14 +44,14 @@ TEST(PagesTest, BuildsTheListingAndMessageUrls) {
 }
 
 TEST(PagesTest, DomesticCellsAreTheNumberBetweenTwoSpacesInPageOrder) {
-    const Text page = G(R"(<div><p class="layuiadmin-big-font card-phone" id="17052412345">
+    const Text page = Gbk(R"(<div><p class="layuiadmin-big-font card-phone" id="17052412345">
         170 5241 2345</p><span>中国 北京</span></div>
         <p class="layuiadmin-big-font card-phone" id="13800000000">
         <p class="layuiadmin-big-font card-phone" id="">
         <p class="layuiadmin-big-font card-phone" id="17052412345">)");
     RegexMatcher matcher;
     EXPECT_EQ(NumberCells(matcher, Platform::Domestic, page),
-              Gbk({" 17052412345 ", " 13800000000 ", "  ", " 17052412345 "}));
+              GbkTexts({" 17052412345 ", " 13800000000 ", "  ", " 17052412345 "}));
     // The foreign pattern finds nothing on a domestic page.
     EXPECT_TRUE(NumberCells(matcher, Platform::Foreign, page).empty());
 }
@@ -63,17 +59,17 @@ TEST(PagesTest, DomesticCellsAreTheNumberBetweenTwoSpacesInPageOrder) {
 TEST(PagesTest, ForeignCellsJoinCodeAndRestAndCutToTheNumber) {
     // The three forms of a foreign cell: a space after the code, none, and a Chinese rest.
     const Text page =
-        G(R"(<a href="/message/5550100.html"><span class="country-bh">+1</span> 5550100</a>
+        Gbk(R"(<a href="/message/5550100.html"><span class="country-bh">+1</span> 5550100</a>
         <a><span class="country-bh">+44</span>7700900123</a>
         <a><span class="country-bh">+86</span> 中国 号码</a>)");
     RegexMatcher matcher;
     const std::vector<Text> cells = NumberCells(matcher, Platform::Foreign, page);
-    EXPECT_EQ(cells, Gbk({"+1 5550100 ", "+447700900123 ", "+86 中国 号码 "}));
+    EXPECT_EQ(cells, GbkTexts({"+1 5550100 ", "+447700900123 ", "+86 中国 号码 "}));
 
     std::vector<Text> numbers;
     for (const Text& cell : cells)
         numbers.push_back(NumberFromCell(cell));
-    EXPECT_EQ(numbers, Gbk({"5550100", "", "中国"}));
+    EXPECT_EQ(numbers, GbkTexts({"5550100", "", "中国"}));
 }
 
 TEST(PagesTest, NumberFromCellCutsBetweenTheFirstTwoSpaces) {
@@ -90,7 +86,7 @@ TEST(PagesTest, NumberFromCellCutsBetweenTheFirstTwoSpaces) {
         {" 123", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(NumberFromCell(G(c.cell)), G(c.number)) << c.cell;
+        EXPECT_EQ(NumberFromCell(Gbk(c.cell)), Gbk(c.number)) << c.cell;
 }
 
 TEST(PagesTest, PageCountIsTheLastPaginationLinkCapped) {
@@ -108,26 +104,26 @@ TEST(PagesTest, PageCountIsTheLastPaginationLinkCapped) {
     };
     RegexMatcher matcher;
     for (const Case& c : cases)
-        EXPECT_EQ(PageCountOf(matcher, G(c.page)), c.count) << c.page;
+        EXPECT_EQ(PageCountOf(matcher, Gbk(c.page)), c.count) << c.page;
 }
 
 TEST(PagesTest, MessageRowsAreTheCellsExactlyAsMatched) {
-    const Text page = G(R"(<tr><td>+1</td><td style="">【某宝】验证码&amp;<b>482913</b> </td>
+    const Text page = Gbk(R"(<tr><td>+1</td><td style="">【某宝】验证码&amp;<b>482913</b> </td>
         <td style="text-align: center">2024-06-18 19:57:12</td></tr>
         <tr><td style=""></td>	<td style="text-align: center"></td></tr>
         <tr><td style="">no time cell follows</td></tr>)");
     RegexMatcher matcher;
     const std::vector<MessageRow> rows = MessageRows(matcher, page);
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0].content, G("【某宝】验证码&amp;<b>482913</b> "));
-    EXPECT_EQ(rows[0].time, G("2024-06-18 19:57:12"));
+    EXPECT_EQ(rows[0].content, Gbk("【某宝】验证码&amp;<b>482913</b> "));
+    EXPECT_EQ(rows[0].time, Gbk("2024-06-18 19:57:12"));
     EXPECT_EQ(rows[1].content, Text());
     EXPECT_EQ(rows[1].time, Text());
 }
 
 TEST(PagesTest, PageTextIsTheUtf8BodyAsGbkUpToItsFirstZeroByte) {
     const std::string utf8("号码\0tail", 11);
-    EXPECT_EQ(PageText(Bytes(utf8.begin(), utf8.end())), G("号码"));
+    EXPECT_EQ(PageText(Bytes(utf8.begin(), utf8.end())), Gbk("号码"));
     EXPECT_EQ(PageText(Bytes()), Text());
 }
 

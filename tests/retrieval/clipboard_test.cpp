@@ -9,11 +9,10 @@
 #include <QGuiApplication>
 
 #include "tests/ui/gui_harness.h"
+#include "text/gbk_literal.h"
 
 namespace smsdock {
 namespace {
-
-using gui::Gbk;
 
 class ClipboardTest : public ::testing::Test {
   protected:

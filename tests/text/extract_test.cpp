@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "text/quote_marker.h"
+
 // GBK characters used below, as escaped bytes:
 //   "\xB0\xE6\xB1\xBE\xBA\xC5" 版本号   "\xA3\xBA" ： (full-width colon)   "\xB0\xA3" 埃
 //   "\x81\x40" 丂 (second byte '@')   "\x81\x41" 丄 (second byte 'A')   "\xD6\xD0" 中

@@ -6,16 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "text/code_page.h"
+#include "text/gbk_literal.h"
 
 namespace smsdock {
 namespace {
-
-// Patterns, pages and expectations are written in UTF-8 here and converted to GBK once, with
-// the conversion that code_page_test covers.
-Text G(const std::string& utf8) {
-    return Utf8ToAnsi(Text(utf8));
-}
 
 std::vector<Text> AllMatches(const RegexMatcher& matcher) {
     std::vector<Text> texts;
@@ -24,10 +18,12 @@ std::vector<Text> AllMatches(const RegexMatcher& matcher) {
     return texts;
 }
 
-std::vector<Text> Gbk(const std::vector<std::string>& utf8) {
+// Patterns, pages and expectations are written in UTF-8 here and converted to GBK once, with
+// the conversion that code_page_test covers.
+std::vector<Text> GbkTexts(const std::vector<std::string>& utf8) {
     std::vector<Text> texts;
     for (const std::string& s : utf8)
-        texts.push_back(G(s));
+        texts.push_back(Gbk(s));
     return texts;
 }
 
@@ -56,8 +52,9 @@ class EcmaSemanticsTest : public testing::TestWithParam<SemanticsCase> {};
 TEST_P(EcmaSemanticsTest, FindsTheMatchesEcmaScriptFinds) {
     const SemanticsCase& c = GetParam();
     RegexMatcher matcher;
-    ASSERT_TRUE(matcher.Search(G(c.pattern), G(c.subject), c.caseSensitive, c.multiline, c.global));
-    EXPECT_EQ(AllMatches(matcher), Gbk(c.matches));
+    ASSERT_TRUE(
+        matcher.Search(Gbk(c.pattern), Gbk(c.subject), c.caseSensitive, c.multiline, c.global));
+    EXPECT_EQ(AllMatches(matcher), GbkTexts(c.matches));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,11 +70,23 @@ INSTANTIATE_TEST_SUITE_P(
             "SpaceInClasses", "a[\\s]b|c[^\\S]d", "a\u3000b c\u3000d", {"a\u3000b", "c\u3000d"}},
         SemanticsCase{"DigitAndWordAreAscii", "\\d+|\\w+", "１２3中文abc", {"3", "abc"}},
         SemanticsCase{"CaseIgnoredByDefault", "<td>[a-z]+", "<TD>OK", {"<TD>OK"}},
-        SemanticsCase{"CaseSensitiveWhenAsked", "<td>", "<TD><td>", {"<td>"}, true},
+        SemanticsCase{.name = "CaseSensitiveWhenAsked",
+                      .pattern = "<td>",
+                      .subject = "<TD><td>",
+                      .matches = {"<td>"},
+                      .caseSensitive = true},
         SemanticsCase{"MultilineByDefault", "^\\d+$", "12\r\n34\r56", {"12", "34", "56"}},
         SemanticsCase{"CaretBetweenCarriageReturnAndLineFeed", "^\\w*", "a\r\nb", {"a", "", "b"}},
-        SemanticsCase{"DollarNotBeforeFinalLineFeed", "b$", "ab\n", {}, false, false},
-        SemanticsCase{"CaretOnlyAtTextStartWithoutMultiline", "^a", "aaa", {"a"}, false, false},
+        SemanticsCase{.name = "DollarNotBeforeFinalLineFeed",
+                      .pattern = "b$",
+                      .subject = "ab\n",
+                      .matches = {},
+                      .multiline = false},
+        SemanticsCase{.name = "CaretOnlyAtTextStartWithoutMultiline",
+                      .pattern = "^a",
+                      .subject = "aaa",
+                      .matches = {"a"},
+                      .multiline = false},
         SemanticsCase{"FirstAlternativeWinsNotLongest", "a|ab", "ab", {"a"}},
         SemanticsCase{"LazyQuantifiers",
                       "<i>.+?</i>|x{2,}?",
@@ -85,7 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
                       {"<i>1</i>", "<i>2</i>", "xx", "xx"}},
         SemanticsCase{"EmptyMatchAdvancesOneCharacter", "x*|b", "b", {"", ""}},
         SemanticsCase{"EmptyPatternMatchesAtEveryCharacter", "", "中a", {"", "", ""}},
-        SemanticsCase{"NotGlobalKeepsFirstMatch", "\\d", "123", {"1"}, false, true, false},
+        SemanticsCase{.name = "NotGlobalKeepsFirstMatch",
+                      .pattern = "\\d",
+                      .subject = "123",
+                      .matches = {"1"},
+                      .global = false},
         SemanticsCase{"EmptyClassMatchesNothing", "a[]|b", "ab", {"b"}},
         SemanticsCase{"NegatedEmptyClassMatchesAnything", "a[^]b", "a\nb", {"a\nb"}},
         SemanticsCase{"UnicodeEscape", "\\u4e2d\\u6587", "中文", {"中文"}},
@@ -100,20 +113,20 @@ TEST(RegexMatcherTest, MatchesWholeGbkCharacters) {
     RegexMatcher matcher;
     // "." takes a whole character, and no match starts at the second byte of one: 癆 is B0 41,
     // its second byte an "A".
-    ASSERT_TRUE(matcher.Search(G("(.)"), G("中文")));
-    EXPECT_EQ(AllMatches(matcher), Gbk({"中", "文"}));
+    ASSERT_TRUE(matcher.Search(Gbk("(.)"), Gbk("中文")));
+    EXPECT_EQ(AllMatches(matcher), GbkTexts({"中", "文"}));
     ASSERT_TRUE(matcher.Search("A", "\xB0\x41"));
     EXPECT_EQ(matcher.MatchCount(), 0);
 }
 
 TEST(RegexMatcherTest, PageCountPattern) {
     const Text page =
-        G("<ul class=\"pagination\">\n"
-          "<li><a href=\"/dl/1.html\">1</a></li>\n"
-          "<li><a href=\"/dl/2.html\">2</a></li>\n"
-          "<li><a href=\"/dl/3.html\">3</a></li>\n"
-          "<li><a href=\"/dl/2.html\">下一页</a></li>\n"
-          "</ul>");
+        Gbk("<ul class=\"pagination\">\n"
+            "<li><a href=\"/dl/1.html\">1</a></li>\n"
+            "<li><a href=\"/dl/2.html\">2</a></li>\n"
+            "<li><a href=\"/dl/3.html\">3</a></li>\n"
+            "<li><a href=\"/dl/2.html\">下一页</a></li>\n"
+            "</ul>");
     RegexMatcher matcher;
     ASSERT_TRUE(matcher.Search(kPageCountPattern, page));
     ASSERT_EQ(matcher.MatchCount(), 3);
@@ -123,7 +136,7 @@ TEST(RegexMatcherTest, PageCountPattern) {
 
 TEST(RegexMatcherTest, PageWithoutMatchesGivesTrueAndNothing) {
     RegexMatcher matcher;
-    EXPECT_TRUE(matcher.Search(kPageCountPattern, G("<p>暂无号码</p>")));
+    EXPECT_TRUE(matcher.Search(kPageCountPattern, Gbk("<p>暂无号码</p>")));
     EXPECT_EQ(matcher.MatchCount(), 0);
     EXPECT_EQ(matcher.SubmatchCount(), 0);
     // The page-count fill asks for the last match even when there is none.
@@ -132,10 +145,10 @@ TEST(RegexMatcherTest, PageWithoutMatchesGivesTrueAndNothing) {
 
 TEST(RegexMatcherTest, DomesticNumberPatternIgnoresTagCase) {
     const Text page =
-        G("<div class=\"layui-card\"><div class=\"layui-card-header\">中国 联通</div>\n"
-          "<p class=\"layuiadmin-big-font card-phone\" id=\"17012345678\">170 1234 5678</p>\n"
-          "</div><div class=\"layui-card\"><div class=\"layui-card-header\">中国 移动</div>\n"
-          "<P CLASS=\"LAYUIADMIN-BIG-FONT CARD-PHONE\" ID=\"16598765432\">165 9876 5432</P>\n");
+        Gbk("<div class=\"layui-card\"><div class=\"layui-card-header\">中国 联通</div>\n"
+            "<p class=\"layuiadmin-big-font card-phone\" id=\"17012345678\">170 1234 5678</p>\n"
+            "</div><div class=\"layui-card\"><div class=\"layui-card-header\">中国 移动</div>\n"
+            "<P CLASS=\"LAYUIADMIN-BIG-FONT CARD-PHONE\" ID=\"16598765432\">165 9876 5432</P>\n");
     RegexMatcher matcher;
     ASSERT_TRUE(matcher.Search(kDomesticPattern, page));
     ASSERT_EQ(matcher.MatchCount(), 2);
@@ -145,40 +158,40 @@ TEST(RegexMatcherTest, DomesticNumberPatternIgnoresTagCase) {
 
 TEST(RegexMatcherTest, ForeignNumberPatternKeepsChineseWhole) {
     const Text page =
-        G("<a href=\"/message/447700900123.html\"><span class=\"country-bh\">+44</span>"
-          "7700900123（英国）</a>\n"
-          "<a href=\"/message/12015550123.html\"><span class=\"country-bh\">+1</span>"
-          "2015550123 美国</a>");
+        Gbk("<a href=\"/message/447700900123.html\"><span class=\"country-bh\">+44</span>"
+            "7700900123（英国）</a>\n"
+            "<a href=\"/message/12015550123.html\"><span class=\"country-bh\">+1</span>"
+            "2015550123 美国</a>");
     RegexMatcher matcher;
     ASSERT_TRUE(matcher.Search(kForeignPattern, page));
     ASSERT_EQ(matcher.MatchCount(), 2);
     EXPECT_EQ(matcher.SubmatchText(1, 1), Text("+44"));
-    EXPECT_EQ(matcher.SubmatchText(1, 2), G("7700900123（英国）"));
+    EXPECT_EQ(matcher.SubmatchText(1, 2), Gbk("7700900123（英国）"));
     EXPECT_EQ(matcher.SubmatchText(2, 1), Text("+1"));
-    EXPECT_EQ(matcher.SubmatchText(2, 2), G("2015550123 美国"));
+    EXPECT_EQ(matcher.SubmatchText(2, 2), Gbk("2015550123 美国"));
     EXPECT_EQ(matcher.SubmatchText(1, 3), Text());
     EXPECT_EQ(matcher.SubmatchText(3, 1), Text());
 }
 
 TEST(RegexMatcherTest, MessagePatternSpansRowBreaksButNotCellBreaks) {
     const Text page =
-        G("<tr>\r\n"
-          "            <td style=\"\">【腾讯科技】您的验证码是123456，5分钟内有效。</td>\r\n"
-          "            <td style=\"text-align: center\">2024-05-01 12:00:00</td>\r\n"
-          "</tr><tr>\r\n"
-          "            <td style=\"\">第一行\r\n第二行</td>\r\n"
-          "            <td style=\"text-align: center\">2024-05-01 11:00:00</td>\r\n"
-          "</tr><tr>\r\n"
-          "            <td style=\"\">【淘宝】验证码 8888</td>\t<td style=\"text-align: center\">"
-          "3分钟前</td>\r\n"
-          "</tr>");
+        Gbk("<tr>\r\n"
+            "            <td style=\"\">【腾讯科技】您的验证码是123456，5分钟内有效。</td>\r\n"
+            "            <td style=\"text-align: center\">2024-05-01 12:00:00</td>\r\n"
+            "</tr><tr>\r\n"
+            "            <td style=\"\">第一行\r\n第二行</td>\r\n"
+            "            <td style=\"text-align: center\">2024-05-01 11:00:00</td>\r\n"
+            "</tr><tr>\r\n"
+            "            <td style=\"\">【淘宝】验证码 8888</td>\t<td style=\"text-align: center\">"
+            "3分钟前</td>\r\n"
+            "</tr>");
     RegexMatcher matcher;
     ASSERT_TRUE(matcher.Search(kMessagePattern, page));
     ASSERT_EQ(matcher.MatchCount(), 2);
-    EXPECT_EQ(matcher.SubmatchText(1, 1), G("【腾讯科技】您的验证码是123456，5分钟内有效。"));
+    EXPECT_EQ(matcher.SubmatchText(1, 1), Gbk("【腾讯科技】您的验证码是123456，5分钟内有效。"));
     EXPECT_EQ(matcher.SubmatchText(1, 2), Text("2024-05-01 12:00:00"));
-    EXPECT_EQ(matcher.SubmatchText(2, 1), G("【淘宝】验证码 8888"));
-    EXPECT_EQ(matcher.SubmatchText(2, 2), G("3分钟前"));
+    EXPECT_EQ(matcher.SubmatchText(2, 1), Gbk("【淘宝】验证码 8888"));
+    EXPECT_EQ(matcher.SubmatchText(2, 2), Gbk("3分钟前"));
 }
 
 class MalformedPatternTest : public testing::TestWithParam<const char*> {};
@@ -220,7 +233,7 @@ TEST(RegexMatcherTest, IndexesOutOfRangeGiveEmptyTextAndNoPosition) {
 TEST(RegexMatcherTest, PositionsAreByteOffsetsOfTheMatchItself) {
     // 中文a中a: the second "a" is at byte 7, though the first "a" lies after unit offset 4.
     RegexMatcher matcher;
-    ASSERT_TRUE(matcher.Search("(a)", G("中文a中a")));
+    ASSERT_TRUE(matcher.Search("(a)", Gbk("中文a中a")));
     int position = 0;
     EXPECT_EQ(matcher.MatchText(2, &position), Text("a"));
     EXPECT_EQ(position, 7);
@@ -253,7 +266,7 @@ TEST(RegexMatcherTest, CopyKeepsResultsOfItsOwnSearch) {
 }
 
 TEST(RegexMatcherTest, PatternTextExpandsQuoteMarkerOnlyWhenAsked) {
-    const Text pattern = G("id=#引号(\\d+)#引号");
+    const Text pattern = Gbk("id=#引号(\\d+)#引号");
     RegexMatcher matcher;
     EXPECT_EQ(matcher.PatternText(), Text());
     ASSERT_TRUE(matcher.Search(pattern, "<p id=\"42\">", false, true, true, true));
@@ -278,8 +291,8 @@ class ReplaceMatchesTest : public testing::TestWithParam<ReplaceCase> {};
 TEST_P(ReplaceMatchesTest, ReplacesWithEcmaScriptTokens) {
     const ReplaceCase& c = GetParam();
     RegexMatcher matcher;
-    ASSERT_TRUE(matcher.Search(G(c.pattern), G("号1-2码3-4。"), false, true, c.global));
-    EXPECT_EQ(matcher.ReplaceMatches(G(c.replacement)), G(c.expected));
+    ASSERT_TRUE(matcher.Search(Gbk(c.pattern), Gbk("号1-2码3-4。"), false, true, c.global));
+    EXPECT_EQ(matcher.ReplaceMatches(Gbk(c.replacement)), Gbk(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -13,14 +13,16 @@
 
 #include "tests/ui/gui_harness.h"
 #include "tests/ui/test_windows.h"
+#include "text/gbk_literal.h"
 #include "ui/controls.h"
-#include "ui/window_layer.h"
+#include "ui/list_operations.h"
+#include "ui/pictures.h"
+#include "ui/properties.h"
 
 namespace smsdock {
 namespace {
 
 using gui::Find;
-using gui::Gbk;
 using gui::kTestWindow;
 
 Bytes EncodedPicture(const char* format, QSize size, Qt::GlobalColor colour = Qt::red) {

@@ -9,7 +9,8 @@
 #include <thread>
 
 #include "tests/ui/gui_harness.h"
-#include "ui/window_layer.h"
+#include "ui/busy_cursor.h"
+#include "ui/clipboard.h"
 
 namespace smsdock {
 namespace {

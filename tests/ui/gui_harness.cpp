@@ -6,8 +6,9 @@
 #include <QTest>
 #include <QWindow>
 
+#include "ui/lifecycle.h"
 #include "ui/qt_text.h"
-#include "ui/window_layer.h"
+#include "ui/url_opener.h"
 
 namespace smsdock::gui {
 
@@ -77,10 +78,6 @@ OpenedUrls::OpenedUrls()
 
 OpenedUrls::~OpenedUrls() {
     SetUrlOpener(previous_);
-}
-
-Text Gbk(std::string_view utf8) {
-    return ToText(QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size())));
 }
 
 }  // namespace smsdock::gui

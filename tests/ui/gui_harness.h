@@ -58,7 +58,4 @@ class OpenedUrls {
     std::function<void(const Text&)> previous_;
 };
 
-// GBK Text from a UTF-8 literal, for expectations.
-Text Gbk(std::string_view utf8);
-
 }  // namespace smsdock::gui

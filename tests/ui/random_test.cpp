@@ -6,7 +6,8 @@
 #include <thread>
 #include <vector>
 
-#include "ui/window_layer.h"
+#include "ui/properties.h"
+#include "ui/random.h"
 
 namespace smsdock {
 namespace {

@@ -3,7 +3,8 @@
 #include <QTest>
 
 #include "tests/ui/gui_harness.h"
-#include "ui/window_layer.h"
+#include "ui/lifecycle.h"
+#include "ui/properties.h"
 
 namespace smsdock::gui {
 

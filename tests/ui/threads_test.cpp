@@ -11,14 +11,19 @@
 
 #include "tests/ui/gui_harness.h"
 #include "tests/ui/test_windows.h"
-#include "ui/window_layer.h"
+#include "text/gbk_literal.h"
+#include "ui/lifecycle.h"
+#include "ui/list_operations.h"
+#include "ui/message_box.h"
+#include "ui/properties.h"
+#include "ui/threads.h"
+#include "ui/url_opener.h"
 
 namespace smsdock {
 namespace {
 
 using gui::EventLog;
 using gui::Find;
-using gui::Gbk;
 using gui::kTestPopup;
 using gui::kTestWindow;
 

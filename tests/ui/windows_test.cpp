@@ -10,14 +10,15 @@
 
 #include "tests/ui/gui_harness.h"
 #include "tests/ui/test_windows.h"
-#include "ui/window_layer.h"
+#include "text/gbk_literal.h"
+#include "ui/lifecycle.h"
+#include "ui/message_box.h"
 
 namespace smsdock {
 namespace {
 
 using gui::EventLog;
 using gui::Find;
-using gui::Gbk;
 using gui::kTestPopup;
 using gui::kTestWindow;
 

@@ -1,4 +1,4 @@
-#include "app/state/site_settings.h"
+#include "state/site_settings.h"
 
 #include <gtest/gtest.h>
 

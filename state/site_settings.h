@@ -4,10 +4,11 @@
 // an origin (scheme, host, optional port) with a compiled-in default that an environment
 // variable can replace; the variables are read once, the first time the settings are asked for.
 //
-//   SMSDOCK_PRIMARY_SITE    first listing pages and message pages     default https://numbers.example
-//   SMSDOCK_SECONDARY_SITE  pages chosen in the page selector         default https://mirror.numbers.example
-//   SMSDOCK_NOTICE_SITE     the notice document and its marker        default http://notice.example
-//   SMSDOCK_ARTICLE_SITE    the update article                        default https://articles.example
+//   SMSDOCK_PRIMARY_SITE    first listing pages and message pages     default
+//   https://numbers.example SMSDOCK_SECONDARY_SITE  pages chosen in the page selector default
+//   https://mirror.numbers.example SMSDOCK_NOTICE_SITE     the notice document and its marker
+//   default http://notice.example SMSDOCK_ARTICLE_SITE    the update article default
+//   https://articles.example
 //
 // A value is an origin such as "https://127.0.0.1:8443" (a trailing "/" is accepted). A value
 // that is not a plain http or https origin is ignored, with one line on stderr, and the default

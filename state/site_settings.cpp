@@ -1,4 +1,4 @@
-#include "app/state/site_settings.h"
+#include "state/site_settings.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,8 +21,8 @@ std::string Lowered(std::string_view s) {
 bool IsPlainHost(std::string_view host) {
     if (host.empty()) return false;
     for (char c : host) {
-        const bool allowed = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
-                             c == '-' || c == '_';
+        const bool allowed =
+            (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '_';
         if (!allowed) return false;
     }
     return true;

@@ -4,7 +4,7 @@
 
 #include <thread>
 
-#include "app/state/globals.h"
+#include "state/globals.h"
 
 namespace smsdock {
 namespace {

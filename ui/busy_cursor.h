@@ -1,0 +1,21 @@
+#pragma once
+
+// The busy cursor over the program's windows.
+
+namespace smsdock {
+
+// While it lives, the program's windows show the busy cursor: a handler that keeps the window
+// thread waiting (for a page, say) holds one around the wait. Made on another thread it does
+// nothing, since that thread's waiting leaves the windows responsive.
+class BusyCursor {
+  public:
+    BusyCursor();
+    ~BusyCursor();
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+  private:
+    bool shown_ = false;
+};
+
+}  // namespace smsdock
