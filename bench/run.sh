@@ -5,7 +5,9 @@
 #   2. the whole process against the demo site: start to first painted window and start to the
 #      first listing shown (hyperfine), and the peak memory of a run that lists ten pages and
 #      ten message pages (/usr/bin/time -v);
-#   3. headless Chromium opening the same pages (chromium_load.py).
+#   3. headless Chromium opening the same pages (chromium_load.py);
+#   4. smsdock-cli listing a page of 100 numbers as JSON beside a Python requests + BeautifulSoup
+#      scraper of the same page (hyperfine, exec to exit).
 #
 # Installs the missing Debian packages of scripts/debian-packages.txt and bench/debian-packages.txt,
 # builds in build-bench/ (Release, SMSDOCK_BENCH=ON) and writes everything it measured to
@@ -23,7 +25,7 @@ if [[ ! -f "$build/CMakeCache.txt" ]]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSMSDOCK_BENCH=ON
 fi
 cmake --build "$build" --parallel "$(nproc)" \
-    --target smsdock-bench smsdock-bench-site smsdock-bench-start smsdock-demo-site
+    --target smsdock-bench smsdock-bench-site smsdock-bench-start smsdock-demo-site smsdock-cli
 
 out="$build/bench-results"
 rm -rf "$out"
@@ -126,6 +128,21 @@ while read -r number; do
 done < <(grep -o 'card-phone" id="[0-9]*"' <<<"$first_page" | grep -o '[0-9]\+' | head -n 10)
 /usr/bin/time -v -o "$out/chromium_session.time" \
     "${chromium_load[@]}" --session "${session_urls[@]}" >"$out/chromium_session.json"
+
+# ---- 4. smsdock-cli beside a Python scraper -------------------------------------------------
+# The same page of 100 numbers over plain HTTP, as a script reads it today and with smsdock-cli.
+# Debian's Python, where python3-requests and python3-bs4 are installed.
+echo "== smsdock-cli numbers --json beside requests + BeautifulSoup (hyperfine)"
+cli="env SMSDOCK_SECONDARY_SITE=$http_origin $build/cli/smsdock-cli numbers --page 100 --json"
+scraper="/usr/bin/python3 $root/bench/python_scraper.py $http_origin 100"
+# Both must print the same numbers before their times mean anything.
+same_numbers='import json, sys; print([n["number"] for n in json.load(sys.stdin)["numbers"]])'
+if [[ "$($cli | python3 -c "$same_numbers")" != "$($scraper | python3 -c "$same_numbers")" ]]; then
+    echo "smsdock-cli and the scraper disagree on the page's numbers" >&2
+    exit 1
+fi
+hyperfine --style basic --warmup "$warmup" --runs "$runs" --export-json "$out/cli.json" \
+    -n smsdock-cli "$cli" -n python-scraper "$scraper"
 
 echo "load after: $(uptime | sed 's/.*load average: //')" >>"$out/machine.txt"
 

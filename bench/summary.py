@@ -87,6 +87,10 @@ def main(out):
         ratio = theirs / session_kib
         row(f"peak memory: Chromium {theirs / 1024:.0f} MiB ({label}) / SmsDock "
             f"{session_kib / 1024:.0f} MiB", ratio, "x", ">= 3x", ratio >= 3)
+    cli = {r["command"]: r["median"] * 1e3 for r in load(os.path.join(out, "cli.json"))["results"]}
+    ratio = cli["python-scraper"] / cli["smsdock-cli"]
+    row(f"numbers --json, 100 rows: Python scraper {cli['python-scraper']:.0f} ms / "
+        f"smsdock-cli {cli['smsdock-cli']:.1f} ms", ratio, "x", ">= 10x", ratio >= 10)
     message = chromium("/message/1MiB", pages)
     rows.append((f"(Chromium, 1 MiB message page: {message:.1f} ms to its load event)", "", "", ""))
 

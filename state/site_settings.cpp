@@ -54,7 +54,11 @@ void Override(SiteOrigin& origin, const char* name, const EnvironmentLookup& loo
 
 std::string SiteOrigin::Origin() const {
     std::string origin = scheme + "://" + host;
-    if (port) origin += ":" + std::to_string(*port);
+    if (port) {
+        // Appended in two steps: GCC 12 at -O3 warns falsely (-Wrestrict) on ":" + string.
+        origin += ':';
+        origin += std::to_string(*port);
+    }
     return origin;
 }
 
