@@ -18,6 +18,8 @@ enum class Match {
     Word,      // a whole word, letter case ignored (the term is written in lower case)
     WordStart,  // the start of a word, letter case ignored: a stem ("подтвер" finds подтвердите)
     ExactWord,  // a whole word, letter case as written ("PIN", not the word "pin")
+    WordEnd,    // the end of a word, letter case ignored: the last part of a compound
+                // ("code" finds Anmeldecode, "kod" finds verifieringskod)
 };
 
 struct Term {
@@ -67,13 +69,16 @@ inline constexpr int kWordLikeLowerCaseRun = 3;
 // number ("138 0013 8000").
 inline constexpr int kLongestLoneNeighbour = 2;
 inline constexpr std::size_t kClauseReach = 16;
-// A candidate farther than this from every keyword is not taken.
+// A candidate farther than this from every keyword is not taken, unless the keyword stands in
+// the same sentence: bank messages name the code at the start of a long sentence and give it at
+// the end ("Your OTP for transaction of INR 2,500.00 at … on card ending 4823 is 739204").
 inline constexpr std::size_t kMaxKeywordDistance = 64;
+inline constexpr std::size_t kMaxKeywordDistanceInSentence = 160;
 
 // The words that make a message a verification message.
 std::span<const Term> Keywords();
-// Phrases that hold a keyword but name something else ("promo code", "QRコード"); a keyword
-// inside one does not count.
+// Phrases that hold a keyword but name something else ("promo code", "QRコード",
+// "confirmation number"); a keyword inside one does not count.
 std::span<const Term> Decoys();
 // What, before a candidate, makes it an amount, a card or account tail, an order or tracking
 // number, a phone number.
@@ -81,6 +86,14 @@ std::span<const Context> RejectingContextsBefore();
 // What, after a candidate, makes it an amount or a quantity with a unit, part of a date, or a
 // code the message says has expired.
 std::span<const Context> RejectingContextsAfter();
+// Words that hand over the number after them ("enter 4822", "输入 4822"): a rejecting context
+// before such a word does not reach past it ("Verify your phone: enter 4822").
+std::span<const Term> CodeIntroducers();
+// Month names: a four-digit number after "Jun 18," or "18 June" is the year of a date.
+std::span<const Term> MonthNames();
+// Prefixes with which a service writes its codes ("G-123456", "FB-12345"): the digits after
+// one are a code even where the message has no keyword.
+std::span<const std::u32string_view> ServicePrefixes();
 // The ways of writing a code in groups.
 std::span<const GroupShape> GroupShapes();
 std::span<const NumberJoiner> NumberJoiners();
@@ -88,5 +101,7 @@ std::span<const NumberJoiner> NumberJoiners();
 std::u32string_view WordJoiners();
 // Characters that end a clause; a Clause context does not reach across them.
 std::u32string_view ClauseEnds();
+// Characters that end a sentence; "." only where a space or the end of the message follows.
+std::u32string_view SentenceEnds();
 
 }  // namespace smsdock::code_rules

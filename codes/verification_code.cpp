@@ -81,8 +81,10 @@ bool MatchesAt(const Reading& r, std::size_t pos, const Term& term) {
         source.compare(pos, term.text.size(), term.text) != 0)
         return false;
     if (term.match == Match::Anywhere) return true;
+    const bool endsWord = !IsWordLetter(r.at(pos + term.text.size()));
+    if (term.match == Match::WordEnd) return endsWord;
     if (pos > 0 && IsWordLetter(r.text[pos - 1])) return false;
-    return term.match == Match::WordStart || !IsWordLetter(r.at(pos + term.text.size()));
+    return term.match == Match::WordStart || endsWord;
 }
 
 const Term& TermOf(const Term& term) {
@@ -137,6 +139,16 @@ const FirstCharIndex<Term>& KeywordIndex() {
 
 const FirstCharIndex<Term>& DecoyIndex() {
     static const FirstCharIndex<Term> index(Decoys());
+    return index;
+}
+
+const FirstCharIndex<Term>& IntroducerIndex() {
+    static const FirstCharIndex<Term> index(CodeIntroducers());
+    return index;
+}
+
+const FirstCharIndex<Term>& MonthIndex() {
+    static const FirstCharIndex<Term> index(MonthNames());
     return index;
 }
 
@@ -207,6 +219,13 @@ std::vector<Span> FindLinks(const Reading& r) {
 
 // ---- Keywords -----------------------------------------------------------------------------
 
+// What the rules found in a message besides its candidates.
+struct Marks {
+    std::vector<Span> links;
+    std::vector<Span> keywords;
+    std::vector<Span> introducers;  // "enter", "输入": a rejecting context ends there
+};
+
 std::vector<Span> FindKeywords(const Reading& r, const std::vector<Span>& links) {
     const std::vector<Span> decoys = FindAll(r, DecoyIndex());
     std::vector<Span> keywords = FindAll(r, KeywordIndex());
@@ -215,9 +234,9 @@ std::vector<Span> FindKeywords(const Reading& r, const std::vector<Span>& links)
     return keywords;
 }
 
-bool KeywordStartsWithin(const std::vector<Span>& keywords, Span gap) {
-    return std::any_of(keywords.begin(), keywords.end(),
-                       [&](Span k) { return k.begin >= gap.begin && k.begin < gap.end; });
+bool StartsWithin(const std::vector<Span>& spans, Span gap) {
+    return std::any_of(spans.begin(), spans.end(),
+                       [&](Span s) { return s.begin >= gap.begin && s.begin < gap.end; });
 }
 
 // ---- Rejecting contexts -------------------------------------------------------------------
@@ -226,37 +245,36 @@ bool IsAdjacentGap(const Reading& r, Span gap) {
     return gap.end == gap.begin || (gap.end == gap.begin + 1 && r.text[gap.begin] == U' ');
 }
 
-bool IsClauseGap(const Reading& r, Span gap, const std::vector<Span>& keywords) {
+bool IsClauseGap(const Reading& r, Span gap, const Marks& marks) {
     if (gap.end - gap.begin > kClauseReach) return false;
     for (std::size_t i = gap.begin; i < gap.end; ++i)
         if (IsAsciiDigit(r.text[i]) || Contains(ClauseEnds(), r.text[i])) return false;
-    return !KeywordStartsWithin(keywords, gap);
+    return !StartsWithin(marks.keywords, gap) && !StartsWithin(marks.introducers, gap);
 }
 
-bool Reaches(const Reading& r, const Context& context, Span gap,
-             const std::vector<Span>& keywords) {
-    return context.reach == Reach::Adjacent ? IsAdjacentGap(r, gap) : IsClauseGap(r, gap, keywords);
+bool Reaches(const Reading& r, const Context& context, Span gap, const Marks& marks) {
+    return context.reach == Reach::Adjacent ? IsAdjacentGap(r, gap) : IsClauseGap(r, gap, marks);
 }
 
-bool RejectedByContextBefore(const Reading& r, Span candidate, const std::vector<Span>& keywords) {
+bool RejectedByContextBefore(const Reading& r, Span candidate, const Marks& marks) {
     const FirstCharIndex<Context>& index = BeforeIndex();
     const std::size_t reach = kClauseReach + index.Longest();
     for (std::size_t pos = candidate.begin > reach ? candidate.begin - reach : 0;
          pos < candidate.begin; ++pos) {
         const bool rejects = index.AnyAt(r, pos, [&](const Context& context, Span term) {
             return term.end <= candidate.begin &&
-                   Reaches(r, context, {term.end, candidate.begin}, keywords);
+                   Reaches(r, context, {term.end, candidate.begin}, marks);
         });
         if (rejects) return true;
     }
     return false;
 }
 
-bool RejectedByContextAfter(const Reading& r, Span candidate, const std::vector<Span>& keywords) {
+bool RejectedByContextAfter(const Reading& r, Span candidate, const Marks& marks) {
     const std::size_t farthest = std::min(r.size(), candidate.end + kClauseReach);
     for (std::size_t pos = candidate.end; pos <= farthest; ++pos) {
         const bool rejects = AfterIndex().AnyAt(r, pos, [&](const Context& context, Span) {
-            return Reaches(r, context, {candidate.end, pos}, keywords);
+            return Reaches(r, context, {candidate.end, pos}, marks);
         });
         if (rejects) return true;
     }
@@ -280,6 +298,34 @@ bool LooksLikeCompactDate(std::string_view code) {
     return year >= 1990 && year <= 2099 && month >= 1 && month <= 12 && day >= 1 && day <= 31;
 }
 
+bool IsSpaceOrPunctuation(char32_t c) {
+    return c == U' ' || c == U',' || c == U'.';
+}
+
+// 1900..2099 after a month name, with or without a day between: "Jun 18, 2024", "18 June 2024".
+bool IsYearOfWrittenDate(const Reading& r, Span candidate, std::string_view code) {
+    if (code.size() != 4 || !(code.starts_with("19") || code.starts_with("20"))) return false;
+    std::size_t end = candidate.begin;
+    const auto skipBack = [&](auto skips) {
+        while (end > 0 && skips(r.text[end - 1]))
+            --end;
+    };
+    skipBack(IsSpaceOrPunctuation);
+    const std::size_t dayEnd = end;
+    skipBack(IsAsciiLetter);  // "18th"
+    skipBack(IsAsciiDigit);
+    if (dayEnd - end > 4 || (end < dayEnd && !IsAsciiDigit(r.text[end]))) end = dayEnd;
+    skipBack(IsSpaceOrPunctuation);
+    const std::size_t monthEnd = end;
+    const std::size_t longest = MonthIndex().Longest();
+    for (std::size_t pos = monthEnd > longest ? monthEnd - longest : 0; pos < monthEnd; ++pos) {
+        const bool month = MonthIndex().AnyAt(
+            r, pos, [&](const Term&, Span term) { return term.end == monthEnd; });
+        if (month) return true;
+    }
+    return false;
+}
+
 // A word joiner between the candidate and a word: "SN-1234", "1234_backup", "user@1234".
 bool JoinedToWord(const Reading& r, Span candidate) {
     const bool before = candidate.begin >= 2 &&
@@ -290,12 +336,12 @@ bool JoinedToWord(const Reading& r, Span candidate) {
     return before || after;
 }
 
-bool Rejected(const Reading& r, const Candidate& candidate, const std::vector<Span>& links,
-              const std::vector<Span>& keywords) {
-    return OverlapsAny(candidate.span, links) || JoinedToWord(r, candidate.span) ||
+bool Rejected(const Reading& r, const Candidate& candidate, const Marks& marks) {
+    return OverlapsAny(candidate.span, marks.links) || JoinedToWord(r, candidate.span) ||
            LooksLikeCompactDate(candidate.code) ||
-           RejectedByContextBefore(r, {candidate.chainBegin, candidate.span.end}, keywords) ||
-           RejectedByContextAfter(r, candidate.span, keywords);
+           IsYearOfWrittenDate(r, candidate.span, candidate.code) ||
+           RejectedByContextBefore(r, {candidate.chainBegin, candidate.span.end}, marks) ||
+           RejectedByContextAfter(r, candidate.span, marks);
 }
 
 // ---- Candidates ---------------------------------------------------------------------------
@@ -495,13 +541,29 @@ Nearness NearnessOf(Span candidate, const std::vector<Span>& keywords) {
     return best;
 }
 
-std::optional<std::string> Nearest(const std::vector<Candidate>& candidates,
-                                   const std::vector<Span>& keywords) {
+bool EndsSentence(const Reading& r, std::size_t i) {
+    return Contains(SentenceEnds(), r.text[i]) &&
+           (r.text[i] != U'.' || i + 1 == r.size() || r.text[i + 1] == U' ');
+}
+
+// Whether a keyword stands close enough: near, or farther but in the same sentence.
+bool WithinReach(const Reading& r, Span candidate, const Nearness& nearness) {
+    if (nearness.distance <= kMaxKeywordDistance) return true;
+    if (nearness.distance > kMaxKeywordDistanceInSentence) return false;
+    const Span gap = nearness.before ? Span{candidate.end, candidate.end + nearness.distance}
+                                     : Span{candidate.begin - nearness.distance, candidate.begin};
+    for (std::size_t i = gap.begin; i < gap.end; ++i)
+        if (EndsSentence(r, i)) return false;
+    return true;
+}
+
+std::optional<std::string> Nearest(const Reading& r, const std::vector<Candidate>& candidates,
+                                   const Marks& marks) {
     const Candidate* chosen = nullptr;
     Nearness chosenNearness{};
     for (const Candidate& candidate : candidates) {
-        const Nearness nearness = NearnessOf(candidate.span, keywords);
-        if (nearness.distance > kMaxKeywordDistance) continue;
+        const Nearness nearness = NearnessOf(candidate.span, marks.keywords);
+        if (!WithinReach(r, candidate.span, nearness)) continue;
         if (!chosen || nearness < chosenNearness) {
             chosen = &candidate;
             chosenNearness = nearness;
@@ -511,12 +573,14 @@ std::optional<std::string> Nearest(const std::vector<Candidate>& candidates,
     return chosen->code;
 }
 
-// "G-123456", Google's way of writing its codes: the digits are the code.
-std::optional<std::string> GoogleStyleCode(const Reading& r, const std::vector<Span>& links) {
-    for (std::size_t g = r.text.find(U"G-"); g != std::u32string::npos;
-         g = r.text.find(U"G-", g + 1)) {
-        if ((g > 0 && IsTokenChar(r.text[g - 1])) || OverlapsAny({g, g + 1}, links)) continue;
-        const Span digits{g + 2, g + 2 + DigitRunFrom(r, g + 2)};
+// "G-123456", "FB-12345": a service's own way of writing its codes; the digits are the code.
+std::optional<std::string> PrefixedCode(const Reading& r, std::u32string_view prefix,
+                                        const std::vector<Span>& links) {
+    for (std::size_t p = r.text.find(prefix); p != std::u32string::npos;
+         p = r.text.find(prefix, p + 1)) {
+        if ((p > 0 && IsTokenChar(r.text[p - 1])) || OverlapsAny({p, p + 1}, links)) continue;
+        const std::size_t begin = p + prefix.size();
+        const Span digits{begin, begin + DigitRunFrom(r, begin)};
         const std::size_t length = digits.end - digits.begin;
         if (length < kMinDigits || length > kMaxDigits || IsTokenChar(r.at(digits.end)) ||
             JoinedToNumber(r, digits) || Contains(WordJoiners(), r.at(digits.end)))
@@ -526,21 +590,29 @@ std::optional<std::string> GoogleStyleCode(const Reading& r, const std::vector<S
     return std::nullopt;
 }
 
+std::optional<std::string> ServicePrefixedCode(const Reading& r, const std::vector<Span>& links) {
+    for (const std::u32string_view prefix : ServicePrefixes())
+        if (std::optional<std::string> code = PrefixedCode(r, prefix, links)) return code;
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> FindVerificationCodeIn(std::u32string_view reading) {
     const Reading r = Normalize(reading);
-    const std::vector<Span> links = FindLinks(r);
-    if (std::optional<std::string> google = GoogleStyleCode(r, links)) return google;
-    const std::vector<Span> keywords = FindKeywords(r, links);
-    if (keywords.empty()) return std::nullopt;
+    Marks marks;
+    marks.links = FindLinks(r);
+    if (std::optional<std::string> prefixed = ServicePrefixedCode(r, marks.links)) return prefixed;
+    marks.keywords = FindKeywords(r, marks.links);
+    if (marks.keywords.empty()) return std::nullopt;
+    marks.introducers = FindAll(r, IntroducerIndex());
 
     const std::vector<Token> tokens = Tokenize(r);
     std::vector<Candidate> candidates;
     AddDigitCandidates(r, tokens, candidates);
     AddAlphanumericCandidates(r, tokens, candidates);
-    std::erase_if(candidates, [&](const Candidate& c) { return Rejected(r, c, links, keywords); });
-    return Nearest(candidates, keywords);
+    std::erase_if(candidates, [&](const Candidate& c) { return Rejected(r, c, marks); });
+    return Nearest(r, candidates, marks);
 }
 
 std::optional<Text> FindVerificationCode(const Text& message) {
