@@ -48,7 +48,9 @@ constexpr Term kKeywords[] = {
     {U"رمز", kAnywhere}, {U"كود", kAnywhere},
     // Thai (รหัส, รหัสยืนยัน) and Hindi (कोड, ओटीपी).
     {U"รหัส", kAnywhere}, {U"कोड", kAnywhere}, {U"ओटीपी", kAnywhere},
-    // Words for what a code is for.
+};
+
+constexpr Term kActionKeywords[] = {
     {U"verification", kWord}, {U"verify", kWord}, {U"confirm", kWord},
     {U"confirmation", kWord}, {U"authentication", kWord}, {U"sign-in", kWord},
     {U"login", kWord}, {U"log-in", kWord},
@@ -61,7 +63,6 @@ constexpr Term kKeywords[] = {
     // Arabic التحقق, Hindi सत्यापन.
     {U"التحقق", kAnywhere}, {U"सत्यापन", kAnywhere},
 };
-
 
 constexpr Term kDecoys[] = {
     {U"promo code", kWord}, {U"promotion code", kWord}, {U"promotional code", kWord},
@@ -283,6 +284,9 @@ constexpr NumberJoiner kNumberJoiners[] = {
 
 std::span<const Term> Keywords() {
     return kKeywords;
+}
+std::span<const Term> ActionKeywords() {
+    return kActionKeywords;
 }
 std::span<const Term> Decoys() {
     return kDecoys;

@@ -74,10 +74,16 @@ inline constexpr std::size_t kClauseReach = 16;
 // the end ("Your OTP for transaction of INR 2,500.00 at … on card ending 4823 is 739204").
 inline constexpr std::size_t kMaxKeywordDistance = 64;
 inline constexpr std::size_t kMaxKeywordDistanceInSentence = 160;
+inline constexpr std::size_t kMaxActionKeywordDistance = 24;
 
-// The words that make a message a verification message.
+// The words that name a verification code (验证码, "code", "OTP", код, 인증번호): a message
+// with one is a verification message.
 std::span<const Term> Keywords();
-// Phrases that hold a keyword but name something else ("promo code", "QRコード",
+// The words for what a code is for ("verify", "confirm", "sign-in", подтвердите). They make a
+// message a verification message too, but appointments and sign-in alerts use them as well, so
+// through one of them only a candidate close by in the same sentence is the code.
+std::span<const Term> ActionKeywords();
+// Phrases that hold a keyword of either kind but name something else ("promo code", "QRコード",
 // "confirmation number"); a keyword inside one does not count.
 std::span<const Term> Decoys();
 // What, before a candidate, makes it an amount, a card or account tail, an order or tracking

@@ -137,6 +137,11 @@ const FirstCharIndex<Term>& KeywordIndex() {
     return index;
 }
 
+const FirstCharIndex<Term>& ActionKeywordIndex() {
+    static const FirstCharIndex<Term> index(ActionKeywords());
+    return index;
+}
+
 const FirstCharIndex<Term>& DecoyIndex() {
     static const FirstCharIndex<Term> index(Decoys());
     return index;
@@ -222,16 +227,21 @@ std::vector<Span> FindLinks(const Reading& r) {
 // What the rules found in a message besides its candidates.
 struct Marks {
     std::vector<Span> links;
-    std::vector<Span> keywords;
-    std::vector<Span> introducers;  // "enter", "输入": a rejecting context ends there
+    std::vector<Span> keywords;        // 验证码, "code"
+    std::vector<Span> actionKeywords;  // "verify", "sign-in"
+    std::vector<Span> introducers;     // "enter", "输入": a rejecting context ends there
 };
 
-std::vector<Span> FindKeywords(const Reading& r, const std::vector<Span>& links) {
+void FindKeywords(const Reading& r, Marks& marks) {
     const std::vector<Span> decoys = FindAll(r, DecoyIndex());
-    std::vector<Span> keywords = FindAll(r, KeywordIndex());
-    std::erase_if(keywords,
-                  [&](Span k) { return OverlapsAny(k, decoys) || OverlapsAny(k, links); });
-    return keywords;
+    const auto find = [&](const FirstCharIndex<Term>& index) {
+        std::vector<Span> found = FindAll(r, index);
+        std::erase_if(
+            found, [&](Span k) { return OverlapsAny(k, decoys) || OverlapsAny(k, marks.links); });
+        return found;
+    };
+    marks.keywords = find(KeywordIndex());
+    marks.actionKeywords = find(ActionKeywordIndex());
 }
 
 bool StartsWithin(const std::vector<Span>& spans, Span gap) {
@@ -249,7 +259,8 @@ bool IsClauseGap(const Reading& r, Span gap, const Marks& marks) {
     if (gap.end - gap.begin > kClauseReach) return false;
     for (std::size_t i = gap.begin; i < gap.end; ++i)
         if (IsAsciiDigit(r.text[i]) || Contains(ClauseEnds(), r.text[i])) return false;
-    return !StartsWithin(marks.keywords, gap) && !StartsWithin(marks.introducers, gap);
+    return !StartsWithin(marks.keywords, gap) && !StartsWithin(marks.actionKeywords, gap) &&
+           !StartsWithin(marks.introducers, gap);
 }
 
 bool Reaches(const Reading& r, const Context& context, Span gap, const Marks& marks) {
@@ -546,10 +557,7 @@ bool EndsSentence(const Reading& r, std::size_t i) {
            (r.text[i] != U'.' || i + 1 == r.size() || r.text[i + 1] == U' ');
 }
 
-// Whether a keyword stands close enough: near, or farther but in the same sentence.
-bool WithinReach(const Reading& r, Span candidate, const Nearness& nearness) {
-    if (nearness.distance <= kMaxKeywordDistance) return true;
-    if (nearness.distance > kMaxKeywordDistanceInSentence) return false;
+bool InOneSentence(const Reading& r, Span candidate, const Nearness& nearness) {
     const Span gap = nearness.before ? Span{candidate.end, candidate.end + nearness.distance}
                                      : Span{candidate.begin - nearness.distance, candidate.begin};
     for (std::size_t i = gap.begin; i < gap.end; ++i)
@@ -557,13 +565,27 @@ bool WithinReach(const Reading& r, Span candidate, const Nearness& nearness) {
     return true;
 }
 
+// How near the candidate stands to a keyword that vouches for it; a distance past every reach
+// when none does.
+Nearness Vouched(const Reading& r, Span candidate, const Marks& marks) {
+    Nearness nearness = NearnessOf(candidate, marks.keywords);
+    const bool keywordReaches = nearness.distance <= kMaxKeywordDistance ||
+                                (nearness.distance <= kMaxKeywordDistanceInSentence &&
+                                 InOneSentence(r, candidate, nearness));
+    if (!keywordReaches) nearness.distance = std::string::npos;
+    const Nearness action = NearnessOf(candidate, marks.actionKeywords);
+    if (action.distance <= kMaxActionKeywordDistance && InOneSentence(r, candidate, action))
+        nearness = std::min(nearness, action);
+    return nearness;
+}
+
 std::optional<std::string> Nearest(const Reading& r, const std::vector<Candidate>& candidates,
                                    const Marks& marks) {
     const Candidate* chosen = nullptr;
     Nearness chosenNearness{};
     for (const Candidate& candidate : candidates) {
-        const Nearness nearness = NearnessOf(candidate.span, marks.keywords);
-        if (!WithinReach(r, candidate.span, nearness)) continue;
+        const Nearness nearness = Vouched(r, candidate.span, marks);
+        if (nearness.distance == std::string::npos) continue;
         if (!chosen || nearness < chosenNearness) {
             chosen = &candidate;
             chosenNearness = nearness;
@@ -603,8 +625,8 @@ std::optional<std::string> FindVerificationCodeIn(std::u32string_view reading) {
     Marks marks;
     marks.links = FindLinks(r);
     if (std::optional<std::string> prefixed = ServicePrefixedCode(r, marks.links)) return prefixed;
-    marks.keywords = FindKeywords(r, marks.links);
-    if (marks.keywords.empty()) return std::nullopt;
+    FindKeywords(r, marks);
+    if (marks.keywords.empty() && marks.actionKeywords.empty()) return std::nullopt;
     marks.introducers = FindAll(r, IntroducerIndex());
 
     const std::vector<Token> tokens = Tokenize(r);
