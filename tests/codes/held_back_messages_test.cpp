@@ -1,0 +1,108 @@
+// The code finder over a broad set of real-world messages (held_back_messages.tsv) in the
+// languages people sign up in. A single row may be argued either way, so the set guards the
+// overall accuracy; but a code found in a message that carries none is a fault in every row.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "codes/verification_code.h"
+#include "text/code_page.h"
+
+namespace smsdock {
+namespace {
+
+constexpr double kRequiredAccuracy = 0.98;
+
+struct Row {
+    int line;
+    std::string language;
+    std::optional<std::string> code;  // "-" in the file: the message carries no code
+    std::string message;              // the cell as it stands in the page, UTF-8
+};
+
+std::vector<Row> LoadRows() {
+    std::ifstream file(SMSDOCK_HELD_BACK_MESSAGES);
+    std::vector<Row> rows;
+    std::string line;
+    for (int number = 1; std::getline(file, line); ++number) {
+        if (line.empty() || line.starts_with('#')) continue;
+        std::istringstream fields(line);
+        Row row{number, {}, {}, {}};
+        std::string code;
+        std::getline(fields, row.language, '\t');
+        std::getline(fields, code, '\t');
+        std::getline(fields, row.message);
+        if (code != "-") row.code = code;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The code as smsdock-cli would find it: the page's UTF-8 read as GBK, with references for
+// what GBK lacks.
+std::optional<std::string> Found(const Row& row) {
+    const std::optional<Text> code =
+        FindVerificationCode(Utf8ToAnsiWithReferences(Text(row.message)));
+    if (!code) return std::nullopt;
+    return code->str();
+}
+
+std::string Describe(const Row& row, const std::optional<std::string>& found) {
+    return "line " + std::to_string(row.line) + " [" + row.language + "] expected " +
+           row.code.value_or("no code") + ", found " + found.value_or("no code") + ": " +
+           row.message;
+}
+
+// Read once and never changed: the tests below only look at it.
+const std::vector<Row>& Rows() {
+    static const std::vector<Row> rows = LoadRows();
+    return rows;
+}
+
+TEST(HeldBackMessagesTest, TheSetHoldsMessagesWithAndWithoutCodes) {
+    int withCode = 0;
+    for (const Row& row : Rows())
+        if (row.code) ++withCode;
+    EXPECT_GT(withCode, 0);
+    EXPECT_LT(withCode, static_cast<int>(Rows().size()));
+}
+
+TEST(HeldBackMessagesTest, NoCodeIsInventedForAMessageWithoutOne) {
+    for (const Row& row : Rows()) {
+        if (row.code) continue;
+        const std::optional<std::string> found = Found(row);
+        EXPECT_EQ(found, std::nullopt) << Describe(row, found);
+    }
+}
+
+TEST(HeldBackMessagesTest, FindsTheRightAnswerForNearlyEveryMessage) {
+    std::map<std::string, std::pair<int, int>> byLanguage;  // right, all
+    int right = 0;
+    std::string misses;
+    for (const Row& row : Rows()) {
+        const std::optional<std::string> found = Found(row);
+        auto& [languageRight, languageAll] = byLanguage[row.language];
+        ++languageAll;
+        if (found == row.code) {
+            ++right;
+            ++languageRight;
+        } else {
+            misses += "  " + Describe(row, found) + "\n";
+        }
+    }
+    std::cout << "right " << right << " of " << Rows().size() << "\n";
+    for (const auto& [language, counts] : byLanguage)
+        std::cout << "  " << language << " " << counts.first << "/" << counts.second << "\n";
+    const double accuracy = static_cast<double>(right) / static_cast<double>(Rows().size());
+    EXPECT_GE(accuracy, kRequiredAccuracy) << "misses:\n" << misses;
+}
+
+}  // namespace
+}  // namespace smsdock
