@@ -53,7 +53,7 @@ constexpr Term kKeywords[] = {
 constexpr Term kActionKeywords[] = {
     {U"verification", kWord}, {U"verify", kWord}, {U"confirm", kWord},
     {U"confirmation", kWord}, {U"authentication", kWord}, {U"sign-in", kWord},
-    {U"login", kWord}, {U"log-in", kWord},
+    {U"sign in", kWord}, {U"login", kWord}, {U"log-in", kWord}, {U"log in", kWord},
     // verificación, verificação, verifica; vérification.
     {U"verifica", kWordStart}, {U"vérification", kWord},
     // подтвердите, подтверждения.
