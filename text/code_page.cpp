@@ -12,6 +12,12 @@
 #include <new>
 #include <string>
 
+// Two kinds of conversion live here. TextToUtf16 and Utf16ToText serve any code page and take the
+// whole text through its converter. The GBK conversions carry every fetched page, every match read
+// back and every control text, so each takes one route with one fast path, explained where it is:
+// UTF-8 to GBK in one pass (Utf8ToGbkInOnePass), GBK to UTF-16 with the ASCII runs widened
+// directly (DecodeGbk), UTF-16 to GBK with all-ASCII text narrowed directly (EncodeGbk).
+
 namespace smsdock {
 
 namespace {
@@ -66,36 +72,25 @@ ConverterPtr OpenCodePage(int codePage) {
     return converter;
 }
 
-// The converter for codePage. GBK and UTF-8, which every page and every match goes through, stay
-// open per thread, as a converter must not be shared between threads; any other code page is
-// opened into owner for this one call.
+// GBK and UTF-8, which every page and every match goes through, stay open per thread, as a
+// converter must not be shared between threads.
+UConverter* GbkConverter() {
+    thread_local const ConverterPtr gbk = OpenCodePage(kCodePageGbk);
+    return gbk.get();
+}
+
+UConverter* Utf8Converter() {
+    thread_local const ConverterPtr utf8 = OpenCodePage(kCodePageUtf8);
+    return utf8.get();
+}
+
+// The converter for codePage; any code page but GBK and UTF-8 is opened into owner for this one
+// call. Null when ICU has none for it.
 UConverter* ConverterFor(int codePage, ConverterPtr& owner) {
-    if (codePage == kCodePageAnsi) codePage = kCodePageGbk;
-    UConverter* converter = nullptr;
-    if (codePage == kCodePageGbk) {
-        thread_local ConverterPtr gbk = OpenCodePage(kCodePageGbk);
-        converter = gbk.get();
-    } else if (codePage == kCodePageUtf8) {
-        thread_local ConverterPtr utf8 = OpenCodePage(kCodePageUtf8);
-        converter = utf8.get();
-    } else {
-        owner = OpenCodePage(codePage);
-        converter = owner.get();
-    }
-    return converter;
-}
-
-bool IsAscii(std::u16string_view units) {
-    return std::all_of(units.begin(), units.end(), [](char16_t u) { return u < 0x80; });
-}
-
-// ASCII text is the same bytes in GBK and UTF-8; taking it without the converter keeps the many
-// short reads of numbers and tags cheap.
-std::string Narrowed(std::u16string_view units) {
-    std::string bytes(units.size(), '\0');
-    std::transform(units.begin(), units.end(), bytes.begin(),
-                   [](char16_t u) { return static_cast<char>(u); });
-    return bytes;
+    if (codePage == kCodePageAnsi || codePage == kCodePageGbk) return GbkConverter();
+    if (codePage == kCodePageUtf8) return Utf8Converter();
+    owner = OpenCodePage(codePage);
+    return owner.get();
 }
 
 const UChar* AsUChars(const char16_t* units) {
@@ -131,6 +126,7 @@ Bytes BytesOf(std::u16string_view units) {
     return bytes;
 }
 
+// Decode and Encode take the whole text through the converter, for any code page.
 std::u16string Decode(UConverter* converter, std::string_view bytes) {
     std::u16string units;
     if (!converter || bytes.empty()) return units;
@@ -155,44 +151,6 @@ std::u16string Decode(UConverter* converter, std::string_view bytes) {
     return std::u16string();
 }
 
-// GBK bytes as UTF-16, the same units as Decode gives, faster for the ASCII that makes up most
-// of a page: runs of ASCII are widened directly and only the runs between them go through the
-// converter. In GBK a byte below 0x80 at a character boundary is always an ASCII character,
-// and the converter keeps no state from one character to the next, so converting run by run
-// gives what converting the whole text at once would. A run ends only before a byte below 0x80
-// that is not the trail byte of a pair; 0x80 and 0xFF are characters of one byte, any other
-// byte from 0x81 takes the byte after it (an invalid pair comes out of the converter exactly
-// as it would inside the whole text).
-std::u16string DecodeGbk(UConverter* converter, std::string_view bytes) {
-    std::u16string units;
-    if (!converter || bytes.empty()) return units;
-    // Every GBK byte gives at most one unit.
-    units.resize(bytes.size());
-    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
-    const std::size_t size = bytes.size();
-    std::size_t at = 0;
-    std::size_t written = 0;
-    while (at < size) {
-        while (at < size && in[at] < 0x80)
-            units[written++] = static_cast<char16_t>(in[at++]);
-        const std::size_t start = at;
-        while (at < size && in[at] >= 0x80)
-            at += in[at] == 0x80 || in[at] == 0xFF ? 1 : 2;
-        at = std::min(at, size);
-        if (at == start) continue;
-        UErrorCode status = U_ZERO_ERROR;
-        ucnv_reset(converter);
-        const int32_t length = ucnv_toUChars(
-            converter, AsUChars(units.data() + written), static_cast<int32_t>(size - written),
-            bytes.data() + start, static_cast<int32_t>(at - start), &status);
-        // Not expected; the whole text through the converter instead.
-        if (U_FAILURE(status)) return Decode(converter, bytes);
-        written += static_cast<std::size_t>(length);
-    }
-    units.resize(written);
-    return units;
-}
-
 std::string Encode(UConverter* converter, std::u16string_view units) {
     std::string bytes;
     if (!converter || units.empty()) return bytes;
@@ -214,6 +172,101 @@ std::string Encode(UConverter* converter, std::u16string_view units) {
         return bytes;
     }
     return std::string();
+}
+
+// UTF-8 bytes as GBK through the two converters given. Fast path: the text goes from one charset
+// straight into the other in one pass, with ICU's small pivot buffer in between, instead of being
+// written out whole as UTF-16 and read again. No UTF-8 sequence gives more GBK bytes than it has
+// itself (a character takes one or two, an invalid sequence one "?"), so the input's length is
+// room enough unless a character becomes a reference; then the output grows.
+Text Utf8ToGbkInOnePass(UConverter* gbk, UConverter* utf8, std::string_view bytes) {
+    if (!gbk || !utf8 || bytes.empty()) return Text();
+    std::string out(std::max<std::size_t>(bytes.size(), 16), '\0');
+    char* target = out.data();
+    const char* source = bytes.data();
+    const char* const sourceEnd = bytes.data() + bytes.size();
+    UChar pivot[1024];
+    UChar* pivotSource = pivot;
+    UChar* pivotTarget = pivot;
+    bool reset = true;
+    for (;;) {
+        UErrorCode status = U_ZERO_ERROR;
+        ucnv_convertEx(gbk, utf8, &target, out.data() + out.size(), &source, sourceEnd, pivot,
+                       &pivotSource, &pivotTarget, pivot + std::size(pivot), reset, true, &status);
+        reset = false;
+        const auto written = static_cast<std::size_t>(target - out.data());
+        if (status == U_BUFFER_OVERFLOW_ERROR) {
+            // The next call goes on where this one stopped.
+            out.resize(2 * out.size());
+            target = out.data() + written;
+            continue;
+        }
+        if (U_FAILURE(status)) return Text();
+        out.resize(written);
+        return Text(std::move(out));
+    }
+}
+
+// Where the run of ASCII, or of other GBK characters, that starts at `at` ends. 0x80 and 0xFF are
+// characters of one byte, any other byte from 0x81 leads a pair whose trail byte may lie below
+// 0x80 (an invalid pair is the converter's to judge).
+std::size_t EndOfAsciiRun(const unsigned char* in, std::size_t at, std::size_t size) {
+    const auto* end = std::find_if(in + at, in + size, [](unsigned char b) { return b >= 0x80; });
+    return static_cast<std::size_t>(end - in);
+}
+
+std::size_t EndOfNonAsciiRun(const unsigned char* in, std::size_t at, std::size_t size) {
+    while (at < size && in[at] >= 0x80)
+        at += in[at] == 0x80 || in[at] == 0xFF ? 1 : 2;
+    return std::min(at, size);
+}
+
+// GBK bytes as UTF-16. Fast path: a page is mostly ASCII markup, so runs of ASCII are widened
+// directly and only the runs between them go through the converter. That gives the units of one
+// conversion of the whole text, because in GBK a byte below 0x80 at a character boundary is
+// always an ASCII character and the converter keeps no state from one character to the next.
+std::u16string DecodeGbk(std::string_view bytes) {
+    UConverter* converter = GbkConverter();
+    if (!converter || bytes.empty()) return std::u16string();
+    std::u16string units(bytes.size(), u'\0');  // every GBK byte gives at most one unit
+    char16_t* const out = units.data();
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t size = bytes.size();
+    std::size_t at = 0;
+    std::size_t written = 0;
+    for (;;) {
+        const std::size_t asciiEnd = EndOfAsciiRun(in, at, size);
+        std::copy(in + at, in + asciiEnd, out + written);
+        written += asciiEnd - at;
+        at = asciiEnd;
+        if (at == size) break;
+        const std::size_t end = EndOfNonAsciiRun(in, at, size);
+        UErrorCode status = U_ZERO_ERROR;
+        ucnv_reset(converter);
+        const int32_t length =
+            ucnv_toUChars(converter, AsUChars(out + written), static_cast<int32_t>(size - written),
+                          bytes.data() + at, static_cast<int32_t>(end - at), &status);
+        if (U_FAILURE(status)) return std::u16string();
+        written += static_cast<std::size_t>(length);
+        at = end;
+    }
+    units.resize(written);
+    return units;
+}
+
+bool IsAscii(std::u16string_view units) {
+    return std::all_of(units.begin(), units.end(), [](char16_t u) { return u < 0x80; });
+}
+
+// UTF-16 as GBK, nothing composed. Fast path: most of what comes here is short, a number or a tag
+// read back from a match or typed into a control, and ASCII is the same bytes in GBK, so
+// all-ASCII text is narrowed without the converter.
+Text EncodeGbk(std::u16string_view units) {
+    if (!IsAscii(units)) return Text(Encode(GbkConverter(), units));
+    std::string bytes(units.size(), '\0');
+    std::transform(units.begin(), units.end(), bytes.begin(),
+                   [](char16_t u) { return static_cast<char>(u); });
+    return Text(std::move(bytes));
 }
 
 const UNormalizer2* Nfc() {
@@ -301,37 +354,6 @@ std::u16string Composed(std::u16string_view units) {
     return composed;
 }
 
-// Converts bytes from one converter's charset into the other's in one pass, with ICU's small
-// pivot buffer in between. The output starts with room for `capacity` bytes and grows whenever
-// the conversion needs more; false when the conversion fails otherwise.
-bool ConvertDirectly(UConverter* to, UConverter* from, std::string_view bytes, std::size_t capacity,
-                     std::string& out) {
-    out.assign(std::max<std::size_t>(capacity, 16), '\0');
-    char* target = out.data();
-    const char* source = bytes.data();
-    const char* const sourceEnd = bytes.data() + bytes.size();
-    UChar pivot[1024];
-    UChar* pivotSource = pivot;
-    UChar* pivotTarget = pivot;
-    bool reset = true;
-    for (;;) {
-        UErrorCode status = U_ZERO_ERROR;
-        ucnv_convertEx(to, from, &target, out.data() + out.size(), &source, sourceEnd, pivot,
-                       &pivotSource, &pivotTarget, pivot + std::size(pivot), reset, true, &status);
-        reset = false;
-        const auto written = static_cast<std::size_t>(target - out.data());
-        if (status == U_BUFFER_OVERFLOW_ERROR) {
-            // The next call goes on where this one stopped.
-            out.resize(2 * out.size());
-            target = out.data() + written;
-            continue;
-        }
-        if (U_FAILURE(status)) return false;
-        out.resize(written);
-        return true;
-    }
-}
-
 // Writes a character the code page lacks as its decimal numeric character reference, "&#N;",
 // the default-ignorable ones included (ICU's own escape callback skips those). A lone surrogate
 // names no character and gets the substitute.
@@ -385,34 +407,12 @@ ReferenceConverters OpenReferenceConverters() {
 }  // namespace
 
 Text Utf8ToAnsi(const Text& text) {
-    if (text.empty()) return Text();
-    ConverterPtr unusedUtf8;
-    ConverterPtr unusedGbk;
-    UConverter* utf8 = ConverterFor(kCodePageUtf8, unusedUtf8);
-    UConverter* gbk = ConverterFor(kCodePageGbk, unusedGbk);
-    if (!utf8 || !gbk) return Text();
-
-    // No UTF-8 sequence gives more GBK bytes than it has itself (a character takes one or two
-    // bytes, an invalid sequence one "?"), so the input length always suffices.
-    std::string out;
-    if (!ConvertDirectly(gbk, utf8, text.view(), text.view().size(), out)) {
-        // Not expected; convert through a whole UTF-16 copy instead.
-        return Text(Encode(gbk, Decode(utf8, text.view())));
-    }
-    return Text(std::move(out));
+    return Utf8ToGbkInOnePass(GbkConverter(), Utf8Converter(), text.view());
 }
 
 Text Utf8ToAnsiWithReferences(const Text& utf8) {
-    if (utf8.empty()) return Text();
     thread_local const ReferenceConverters converters = OpenReferenceConverters();
-    if (!converters.utf8 || !converters.gbk) return Text();
-    // The input length suffices unless a character needs its reference; then the output grows.
-    std::string out;
-    if (!ConvertDirectly(converters.gbk.get(), converters.utf8.get(), utf8.view(),
-                         utf8.view().size(), out)) {
-        return Text();
-    }
-    return Text(std::move(out));
+    return Utf8ToGbkInOnePass(converters.gbk.get(), converters.utf8.get(), utf8.view());
 }
 
 Text Utf16ToGbk(const Bytes& bytes) {
@@ -431,11 +431,7 @@ Text Utf16ToText(const Bytes& bytes, int codePage) {
     ConverterPtr owner;
     UConverter* converter = ConverterFor(codePage, owner);
     if (!converter) return Text();
-    const std::u16string units = UnitsOf(bytes);
-    const bool asciiKept =
-        codePage == kCodePageAnsi || codePage == kCodePageGbk || codePage == kCodePageUtf8;
-    if (asciiKept && IsAscii(units)) return Text(Narrowed(units));
-    return Text(Encode(converter, units));
+    return Text(Encode(converter, UnitsOf(bytes)));
 }
 
 Bytes ZeroedBytes(int size) {
@@ -448,22 +444,15 @@ Bytes ZeroedBytes(int size) {
 }
 
 std::u16string GbkToUtf16String(const Text& text) {
-    ConverterPtr owner;
-    return DecodeGbk(ConverterFor(kCodePageGbk, owner), text.view());
+    return DecodeGbk(text.view());
 }
 
 Text Utf16StringToGbk(std::u16string_view units) {
-    units = UpToZero(units);
-    if (IsAscii(units)) return Text(Narrowed(units));
-    ConverterPtr owner;
-    return Text(Encode(ConverterFor(kCodePageGbk, owner), units));
+    return EncodeGbk(UpToZero(units));
 }
 
 Text Utf16StringToGbkComposed(std::u16string_view units) {
-    units = UpToZero(units);
-    if (IsAscii(units)) return Text(Narrowed(units));
-    ConverterPtr owner;
-    return Text(Encode(ConverterFor(kCodePageGbk, owner), Composed(units)));
+    return EncodeGbk(Composed(UpToZero(units)));
 }
 
 }  // namespace smsdock
