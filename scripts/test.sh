@@ -63,8 +63,11 @@ echo "== ThreadSanitizer =="
 # programs and the programs they start. The hostile matrix's page of 200,000 numbers is left out
 # here: its 600,000 cross-thread calls take minutes under ThreadSanitizer and add nothing the
 # other cases do not check.
+# intercept_tls_get_addr=0: Debian 12's ThreadSanitizer misreads the bounds of a thread-local
+# block that a library loaded at run time allocates (libjpeg under Qt's JPEG plugin) and dies
+# trying to map terabytes of shadow for it, depending on where ASLR put the block.
 configure_and_build "$root/build-tsan" thread threads_tests
-TSAN_OPTIONS="suppressions=$root/tests/tsan.supp:halt_on_error=1:second_deadlock_stack=1" \
+TSAN_OPTIONS="suppressions=$root/tests/tsan.supp:halt_on_error=1:second_deadlock_stack=1:intercept_tls_get_addr=0" \
     ctest --test-dir "$root/build-tsan" --output-on-failure --parallel "$(nproc)" \
         --label-regex '^threads$' --exclude-regex 200000_pattern_matches --timeout 600
 

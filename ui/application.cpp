@@ -5,7 +5,6 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QMessageBox>
-#include <QMetaObject>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
@@ -89,6 +88,7 @@ Application::~Application() {
         (void)window.release();
     for (auto& [name, window] : windows_)
         (void)window.release();
+    (void)wakeReceiver_.release();
     (void)qt_.release();
 }
 
@@ -102,6 +102,7 @@ void Application::Initialise() {
     if (Initialised()) return;
     windowThread_ = std::this_thread::get_id();
     qt_ = std::make_unique<QApplication>(argc_, argv_);
+    wakeReceiver_ = std::make_unique<WakeReceiver>(*this);
     QGuiApplication::setQuitOnLastWindowClosed(false);
     // Ties the windows to the installed desktop entry, smsdock.desktop, and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("smsdock"));
@@ -116,18 +117,33 @@ bool Application::OnWindowThread() const {
 
 // ---- Calls from other threads ---------------------------------------------------------------
 
+// Receives the wake-up events posted by other threads and runs the queued calls on the window
+// thread. The event itself carries nothing: the calls travel through pending_ under mutex_, so
+// every hand-over is ordered by that one mutex, which ThreadSanitizer sees (it cannot see the
+// locks inside the distribution's Qt, so a payload handed over through Qt's own queue, such as
+// a functor posted with QMetaObject::invokeMethod, would read as a race).
+class Application::WakeReceiver : public QObject {
+  public:
+    explicit WakeReceiver(Application& application) : application_(application) {}
+
+  protected:
+    void customEvent(QEvent*) override { application_.RunPending(); }
+
+  private:
+    Application& application_;
+};
+
 bool Application::Dispatch(std::function<void(const std::shared_ptr<PendingCall>&)> start) {
     auto call = std::make_shared<PendingCall>();
     call->start = std::move(start);
     std::unique_lock lock(mutex_);
     if (shuttingDown_) return false;
     pending_.push_back(call);
-    // Wakes the window thread through its own event queue: the queued call reaches RunPending
-    // in whichever event loop the window thread runs, the main one or a modal one. Posting is
-    // thread-safe, and it happens under the lock before the shutdown can begin, so the Qt
-    // application is still there; the shutdown removes it only after it has refused new calls.
-    QMetaObject::invokeMethod(
-        qt_.get(), [this] { RunPending(); }, Qt::QueuedConnection);
+    // Wakes the window thread through its own event queue: the event reaches RunPending in
+    // whichever event loop the window thread runs, the main one or a modal one. Posting is
+    // thread-safe, and it happens under the lock before the shutdown can begin, so the receiver
+    // is still there; the shutdown removes it only after it has refused new calls.
+    QCoreApplication::postEvent(wakeReceiver_.get(), new QEvent(QEvent::User));  // Qt owns it
     finished_.wait(lock, [&] { return call->finished; });
     return !call->cancelled;
 }
@@ -294,7 +310,10 @@ void Application::ShutDown(int exitCode, bool runExitHandlers) {
     closing_.clear();
     windows_.clear();
     // The Qt application goes only when no event loop of it is still on the stack.
-    if (loopDepth_ == 0) qt_.reset();
+    if (loopDepth_ == 0) {
+        wakeReceiver_.reset();
+        qt_.reset();
+    }
     EndProcess(exitCode);
 }
 

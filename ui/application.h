@@ -7,12 +7,12 @@
 // url_opener.cpp the URL opener.
 //
 // Cross-thread calls. A call from another thread is queued under a mutex, and the window thread
-// is woken by a queued invocation posted to the Qt application: an event in the window thread's
-// own queue, which works alike on every platform Qt runs on. The window thread runs the queued
-// calls in order and marks each finished; the caller waits on a condition variable until then.
-// Other threads therefore touch no Qt object beyond posting that event. The shutdown marks every
-// queued or running call finished under the same mutex and refuses new ones, so a caller that is
-// still waiting, or that comes later, returns at once with the default result.
+// is woken by an empty event posted to a receiver of the window thread: an event in the window
+// thread's own queue, which works alike on every platform Qt runs on. The window thread runs the
+// queued calls in order and marks each finished; the caller waits on a condition variable until
+// then. Other threads therefore touch no Qt object beyond posting that event. The shutdown marks
+// every queued or running call finished under the same mutex and refuses new ones, so a caller that
+// is still waiting, or that comes later, returns at once with the default result.
 
 #include <atomic>
 #include <condition_variable>
@@ -125,9 +125,11 @@ class Application {
     bool shuttingDown_ = false;
     std::deque<std::shared_ptr<PendingCall>> pending_;
     std::set<std::shared_ptr<PendingCall>> running_;
-    // Made before any other thread can call in; other threads use it, under mutex_ and only
-    // before the shutdown has begun, to post their wake-up to. The shutdown removes it later.
     std::unique_ptr<QApplication> qt_;
+    // Made with qt_, before any other thread can call in; other threads post their wake-up to
+    // it, under mutex_ and only before the shutdown has begun. The shutdown removes it later.
+    class WakeReceiver;
+    std::unique_ptr<WakeReceiver> wakeReceiver_;
 
     // Window thread only.
     int argc_ = 1;
