@@ -99,6 +99,9 @@ class Application {
     int ShowMessageAndWait(const Text& text, int flags, const std::optional<Text>& caption,
                            std::string_view owner);
 
+    // How many BusyCursors live, on any thread (busy_cursor.cpp).
+    std::atomic<int> requestsUnderWay{0};
+
     // ---- URL opener (url_opener.cpp); window thread only ----
     void OpenUrl(const Text& url);
     UrlOpener SetUrlOpener(UrlOpener opener);

@@ -5,8 +5,9 @@
 namespace smsdock {
 
 // While it lives, the program's windows show the busy cursor: a handler that keeps the window
-// thread waiting (for a page, say) holds one around the wait. Made on another thread it does
-// nothing, since that thread's waiting leaves the windows responsive.
+// thread waiting (for a page, say) holds one around the wait. Made on another thread it shows
+// nothing, since that thread's waiting leaves the windows responsive; on every thread it counts
+// as a request of the window under way.
 class BusyCursor {
   public:
     BusyCursor();
@@ -17,5 +18,8 @@ class BusyCursor {
   private:
     bool shown_ = false;
 };
+
+// Whether a BusyCursor lives on any thread: a request of the window is under way.
+bool RequestUnderWay();
 
 }  // namespace smsdock

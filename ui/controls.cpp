@@ -1,11 +1,14 @@
 #include "ui/controls.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QStyledItemDelegate>
 #include <QTextLayout>
 #include <cmath>
 
@@ -245,6 +248,71 @@ int ComboBox::ItemValue(int index) const {
 
 // ---- ListModel and ListView -----------------------------------------------------------------
 
+namespace {
+
+// The text colour of a marked row, and of an emphasized part outside the selection; inside
+// the selection the emphasized part takes the selection's own text colour, made bold.
+const QColor kMarkedRowColour(0, 128, 0);
+const QColor kEmphasisColour(0, 0, 205);
+
+// Draws a cell with an emphasized part as the list draws every cell (background, selection,
+// focus), then its text in one line with that part bold and coloured. Other cells are left to
+// the usual drawing.
+class EmphasisDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const QVariant emphasis = index.data(ListModel::kEmphasisRole);
+        if (!emphasis.isValid()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const QString text = item.text;
+        item.text.clear();
+        const QWidget* widget = item.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+
+        const bool selected = item.state.testFlag(QStyle::State_Selected);
+        const QPalette::ColorGroup group =
+            !item.state.testFlag(QStyle::State_Enabled) ? QPalette::Disabled
+            : item.state.testFlag(QStyle::State_Active) ? QPalette::Active
+                                                        : QPalette::Inactive;
+        const QColor plain =
+            item.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
+
+        QTextCharFormat strong;
+        strong.setFontWeight(QFont::Bold);
+        strong.setForeground(selected ? plain : kEmphasisColour);
+        const QPoint part = emphasis.toPoint();
+        QTextLayout layout(text, item.font);
+        layout.setFormats({{part.x(), part.y(), strong}});
+        QTextOption noWrap;
+        noWrap.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(noWrap);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        if (line.isValid()) line.setLineWidth(1e6);
+        layout.endLayout();
+
+        QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget);
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        area.adjust(margin, 0, -margin, 0);
+        painter->save();
+        painter->setClipRect(area);
+        painter->setPen(plain);
+        const qreal top = area.top() + (area.height() - (line.isValid() ? line.height() : 0)) / 2;
+        layout.draw(painter, QPointF(area.left(), top));
+        painter->restore();
+    }
+};
+
+}  // namespace
+
 ListModel::ListModel(std::vector<ListColumn> columns, QObject* parent)
     : QAbstractTableModel(parent) {
     for (const ListColumn& column : columns)
@@ -259,10 +327,26 @@ int ListModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(titles_.size());
 }
 
+bool ListModel::Holds(int row, int column) const {
+    return row >= 0 && row < rowCount() && column >= 0 && column < columnCount();
+}
+
 QVariant ListModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid()) return {};
-    return rows_[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())]
-        .shown;
+    if (!index.isValid() || !Holds(index.row(), index.column())) return {};
+    const Row& row = rows_[static_cast<std::size_t>(index.row())];
+    switch (role) {
+        case Qt::DisplayRole:
+            return row.cells[static_cast<std::size_t>(index.column())].shown;
+        case Qt::ToolTipRole:
+            return row.toolTip.isEmpty() ? QVariant() : QVariant(row.toolTip);
+        case Qt::ForegroundRole:
+            return row.marked ? QVariant(kMarkedRowColour) : QVariant();
+        case kEmphasisRole:
+            if (row.emphasisColumn != index.column() || row.emphasisLength <= 0) return {};
+            return QPoint(row.emphasisStart, row.emphasisLength);
+        default:
+            return {};
+    }
 }
 
 QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -282,7 +366,7 @@ void ListModel::Clear() {
 int ListModel::AppendRow() {
     const int row = rowCount();
     beginInsertRows({}, row, row);
-    rows_.emplace_back(titles_.size());
+    rows_.push_back({.cells = std::vector<Entry>(titles_.size())});
     endInsertRows();
     return row;
 }
@@ -293,16 +377,17 @@ void ListModel::AppendRows(const std::vector<std::vector<Text>>& rows) {
     beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
     rows_.reserve(rows_.size() + rows.size());
     for (const std::vector<Text>& texts : rows) {
-        std::vector<Entry>& row = rows_.emplace_back(titles_.size());
-        for (std::size_t column = 0; column < row.size() && column < texts.size(); ++column)
-            row[column] = {texts[column], ToQString(texts[column])};
+        std::vector<Entry>& cells =
+            rows_.emplace_back(Row{.cells = std::vector<Entry>(titles_.size())}).cells;
+        for (std::size_t column = 0; column < cells.size() && column < texts.size(); ++column)
+            cells[column] = {texts[column], ToQString(texts[column])};
     }
     endInsertRows();
 }
 
 void ListModel::SetCell(int row, int column, const Text& text) {
-    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return;
-    Entry& cell = rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    if (!Holds(row, column)) return;
+    Entry& cell = rows_[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)];
     cell.text = text;
     cell.shown = ToQString(text);
     const QModelIndex changed = index(row, column);
@@ -310,8 +395,31 @@ void ListModel::SetCell(int row, int column, const Text& text) {
 }
 
 Text ListModel::Cell(int row, int column) const {
-    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return {};
-    return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)].text;
+    if (!Holds(row, column)) return {};
+    return rows_[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)].text;
+}
+
+void ListModel::SetMarks(int row, const RowMarks& marks) {
+    if (!Holds(row, 0)) return;
+    Row& target = rows_[static_cast<std::size_t>(row)];
+    target.marked = marks.marked;
+    target.toolTip = ToQString(marks.toolTip);
+    target.emphasisColumn = -1;
+    target.emphasisStart = target.emphasisLength = 0;
+    // The emphasized bytes, counted again in the units of the shown text.
+    if (Holds(row, marks.emphasisColumn) && marks.emphasisStart >= 0 && marks.emphasisLength > 0) {
+        const std::string& bytes =
+            target.cells[static_cast<std::size_t>(marks.emphasisColumn)].text.str();
+        const auto start = static_cast<std::size_t>(marks.emphasisStart);
+        if (start < bytes.size()) {
+            target.emphasisColumn = marks.emphasisColumn;
+            target.emphasisStart = static_cast<int>(ToQString(Text(bytes.substr(0, start))).size());
+            target.emphasisLength = static_cast<int>(
+                ToQString(Text(bytes.substr(start, static_cast<std::size_t>(marks.emphasisLength))))
+                    .size());
+        }
+    }
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
 ListView::ListView(const ControlDescription& description, QWidget* parent)
@@ -320,6 +428,7 @@ ListView::ListView(const ControlDescription& description, QWidget* parent)
       model_(new ListModel(description.columns, this)) {
     Place(this, description);
     setModel(model_);
+    setItemDelegate(new EmphasisDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -345,6 +454,25 @@ ListView::ListView(const ControlDescription& description, QWidget* parent)
     setPalette(palette);
 }
 
+void ListView::contextMenuEvent(QContextMenuEvent* event) {
+    QPoint at;
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        // The right press has already selected the row under the pointer.
+        if (!indexAt(event->pos()).isValid()) return;
+        at = viewport()->mapTo(this, event->pos());
+    } else {
+        const int row = SelectedRow();
+        if (row < 0) return;
+        const QModelIndex cell = model_->index(row, 1);
+        scrollTo(cell);
+        at = viewport()->mapTo(this, visualRect(cell).center());
+    }
+    event->accept();
+    const Qt::KeyboardModifiers keys = event->modifiers();
+    Raise(Event::MenuRequested, {at.x(), at.y(), keys.testFlag(Qt::ControlModifier),
+                                 keys.testFlag(Qt::ShiftModifier), keys.testFlag(Qt::AltModifier)});
+}
+
 int ListView::SelectedRow() const {
     const QModelIndexList rows = selectionModel()->selectedRows();
     int first = -1;
@@ -354,6 +482,15 @@ int ListView::SelectedRow() const {
 }
 
 void ListView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        // Selects the row under the pointer for its menu; arms no click.
+        const QModelIndex at = indexAt(event->position().toPoint());
+        if (at.isValid())
+            selectionModel()->setCurrentIndex(
+                at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        event->accept();
+        return;
+    }
     const bool left = event->button() == Qt::LeftButton;
     if (left && !inDoubleClick_) clickArmed_ = true;
     QTableView::mousePressEvent(event);

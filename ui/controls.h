@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "text/text.h"
+#include "ui/list_operations.h"
 #include "ui/window_description.h"
 
 namespace smsdock {
@@ -54,6 +55,7 @@ class Control {
     virtual void AppendRows(const std::vector<std::vector<Text>>&) {}
     virtual void SetCellText(int, int, const Text&) {}
     virtual Text CellText(int, int) const { return {}; }
+    virtual void SetRowMarks(int, const RowMarks&) {}
     virtual void ClearItems() {}
     virtual void AddItem(const Text&, int) {}
     virtual Text ItemText(int) const { return {}; }
@@ -157,9 +159,14 @@ class ComboBox : public QComboBox, public Control {
     int ItemValue(int index) const override;
 };
 
-// The rows behind a list view: the texts exactly as written, plus the form that is shown.
+// The rows behind a list view: the texts exactly as written, plus the form that is shown and
+// the row's marks.
 class ListModel : public QAbstractTableModel {
   public:
+    // The emphasized part of a cell, as a QPoint of start and length in UTF-16 units of the
+    // shown text; no value where the cell has none.
+    static constexpr int kEmphasisRole = Qt::UserRole + 1;
+
     ListModel(std::vector<ListColumn> columns, QObject* parent);
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -174,20 +181,33 @@ class ListModel : public QAbstractTableModel {
     void AppendRows(const std::vector<std::vector<Text>>& rows);
     void SetCell(int row, int column, const Text& text);
     Text Cell(int row, int column) const;
+    void SetMarks(int row, const RowMarks& marks);
 
   private:
     struct Entry {
         Text text;
         QString shown;
     };
+    struct Row {
+        std::vector<Entry> cells;
+        bool marked = false;
+        QString toolTip{};
+        int emphasisColumn = -1;
+        int emphasisStart = 0;  // UTF-16 units of the shown text
+        int emphasisLength = 0;
+    };
+    bool Holds(int row, int column) const;
+
     std::vector<QString> titles_;
-    std::vector<std::vector<Entry>> rows_;
+    std::vector<Row> rows_;
 };
 
 // A report-style list. Clicked comes for a left click anywhere in the list, after the release
 // and after the selection moved (a click on the empty area clears the selection first);
 // DoubleClicked comes on the second press of a double click, before the list handles it, and
-// that press's release raises nothing. Keyboard selection and right clicks raise nothing.
+// that press's release raises nothing. Keyboard selection and right clicks raise no click. A
+// right press on a row selects it and raises MenuRequested, as the keyboard's menu key does
+// for the selected row; a right press on the empty area does nothing.
 class ListView : public QTableView, public Control {
   public:
     ListView(const ControlDescription& description, QWidget* parent);
@@ -208,11 +228,14 @@ class ListView : public QTableView, public Control {
         model_->SetCell(row, column, text);
     }
     Text CellText(int row, int column) const override { return model_->Cell(row, column); }
+    void SetRowMarks(int row, const RowMarks& marks) override { model_->SetMarks(row, marks); }
     bool Raises(Event event) const override {
-        return event == Event::Clicked || event == Event::DoubleClicked;
+        return event == Event::Clicked || event == Event::DoubleClicked ||
+               event == Event::MenuRequested;
     }
 
   protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

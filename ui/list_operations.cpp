@@ -31,6 +31,10 @@ Text GetCellText(std::string_view window, std::string_view list, int row, int co
     return WithControl(window, list, Text(), [&](Control& c) { return c.CellText(row, column); });
 }
 
+void SetRowMarks(std::string_view window, std::string_view list, int row, const RowMarks& marks) {
+    OnControl(window, list, [&](Control& c) { c.SetRowMarks(row, marks); });
+}
+
 void ClearItems(std::string_view window, std::string_view combo) {
     OnControl(window, combo, [](Control& c) { c.ClearItems(); });
 }

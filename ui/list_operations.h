@@ -29,6 +29,19 @@ void SetCellText(std::string_view window, std::string_view list, int row, int co
 // The cell's text; "" for a row or column outside the list (row -1 included).
 Text GetCellText(std::string_view window, std::string_view list, int row, int column);
 
+// How a row is drawn beyond its texts. Emptying the list drops the marks with the rows.
+struct RowMarks {
+    bool marked = false;  // drawn in the list's second colour
+    Text toolTip{};       // shown when the pointer rests on the row; "" for none
+    // A part of one cell drawn emphasized (bold, in a colour that stays readable on the
+    // selection): `emphasisLength` bytes of the cell's text from byte `emphasisStart`.
+    int emphasisColumn = -1;
+    int emphasisStart = 0;
+    int emphasisLength = 0;
+};
+// Replaces the marks of a row; the cell texts stay as they are.
+void SetRowMarks(std::string_view window, std::string_view list, int row, const RowMarks& marks);
+
 // ---- Combo boxes ----------------------------------------------------------------------------
 
 void ClearItems(std::string_view window, std::string_view combo);

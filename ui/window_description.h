@@ -71,9 +71,11 @@ enum class Event {
     DoubleClicked,   // list view
     Tick,            // timer
     LeftButtonDown,  // picture box
+    MenuRequested,   // list view: a right press on a row, or the menu key with a row selected
 };
 
 // What a pointer event passes along: the position inside the control and the modifier keys.
+// MenuRequested passes the place inside the list where the menu belongs.
 struct EventArgs {
     int x = 0;
     int y = 0;
