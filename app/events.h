@@ -5,10 +5,13 @@
 
 #include <vector>
 
+#include "retrieval/message_watch.h"
 #include "ui/window_description.h"
 
 namespace smsdock {
 
-std::vector<EventBinding> MainWindowEvents();
+// The described handlers, and beside them the inbox: the code of a message on a double-click,
+// the lists' menus and the watch of a number, whose clock tests may shorten.
+std::vector<EventBinding> MainWindowEvents(const WatchTiming& watchTiming = {});
 
 }  // namespace smsdock

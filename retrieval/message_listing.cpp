@@ -5,6 +5,7 @@
 #include "http/http_request.h"
 #include "pages/listing_page.h"
 #include "pages/message_page.h"
+#include "retrieval/message_codes.h"
 #include "state/control_names.h"
 #include "state/globals.h"
 #include "state/window_names.h"
@@ -18,6 +19,10 @@
 namespace smsdock {
 
 void ListMessages(const EventArgs&) {
+    (void)ListMessagesOfSelectedNumber();
+}
+
+std::optional<std::vector<MessageRow>> ListMessagesOfSelectedNumber() {
     RegexMatcher matcher;
     DeleteAllRows(kMainWindow, kMessageList);
 
@@ -41,9 +46,13 @@ void ListMessages(const EventArgs&) {
         SetCellText(kMainWindow, kMessageList, row, 0, IntToText(static_cast<int>(i) + 1));
         SetCellText(kMainWindow, kMessageList, row, 1, messages[i].content);
         SetCellText(kMainWindow, kMessageList, row, 2, messages[i].time);
+        // The texts stay as matched; a verification code in one is only drawn emphasized.
+        SetRowMarks(kMainWindow, kMessageList, row, CodeMarks(messages[i].content));
     }
 
     SetCaption(kMainWindow, kStatusLine, Gbk("当前号码最近的短信获取成功-部分平台的短信无法获取"));
+    if (body.empty()) return std::nullopt;
+    return messages;
 }
 
 }  // namespace smsdock

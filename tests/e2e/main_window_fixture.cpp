@@ -48,7 +48,7 @@ PopupCloser::PopupCloser() {
 }
 
 void MainWindowTest::SetUp() {
-    std::vector<EventBinding> events = MainWindowEvents();
+    std::vector<EventBinding> events = MainWindowEvents(watchTiming_);
     std::erase_if(events, [](const EventBinding& b) { return b.event == Event::Created; });
     RegisterWindow(MainWindowDescription(), std::move(events));
     RegisterWindow(UpdatePopupDescription(), {});

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "retrieval/message_watch.h"
 #include "text/text.h"
 
 namespace smsdock {
@@ -74,6 +75,8 @@ class MainWindowTest : public ::testing::Test {
     static bool MessageBoxShown();
 
     PopupCloser popups_;
+    // The clock of a watch started in the window; a test may shorten it before SetUp runs.
+    WatchTiming watchTiming_;
 
   private:
     static QTableView* List(std::string_view list);

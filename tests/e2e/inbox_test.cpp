@@ -1,0 +1,440 @@
+// The inbox beside the described window: the code of a message emphasized and copied on a
+// double-click, the menus of the two lists, and the watch of a number that copies a code
+// arriving later. Against a loopback HTTPS number site, on the offscreen platform.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMenu>
+#include <QTableView>
+#include <QTest>
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "retrieval/number_listing.h"
+#include "state/control_names.h"
+#include "state/window_names.h"
+#include "tests/e2e/fixture_pages.h"
+#include "tests/e2e/main_window_fixture.h"
+#include "tests/support/test_server.h"
+#include "tests/ui/gui_harness.h"
+#include "text/gbk_literal.h"
+#include "ui/list_operations.h"
+#include "ui/properties.h"
+
+namespace smsdock::e2e {
+namespace {
+
+using namespace std::chrono_literals;
+using smsdock::testing::Route;
+using smsdock::testing::Scheme;
+using smsdock::testing::TestServer;
+
+struct Sites {
+    TestServer primary{Scheme::kHttps};
+    TestServer secondary{Scheme::kHttps};
+};
+
+Sites* sites = nullptr;
+
+class SitesEnvironment : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        smsdock::testing::TrustTestCa();
+        sites = new Sites();
+        UseSites(sites->primary.Origin(), sites->secondary.Origin());
+    }
+    void TearDown() override {
+        delete sites;
+        sites = nullptr;
+    }
+};
+
+[[maybe_unused]] const auto* const kEnvironment =
+    ::testing::AddGlobalTestEnvironment(new SitesEnvironment);
+
+const char* const kCodeMessage = "【示例网】您的验证码是 482913，5分钟内有效。";
+const char* const kChatMessage = "周末一起吃饭吗？";
+const char* const kArrivedMessage = "【示例网】验证码 775533，请勿泄露。";
+
+std::string MessagePage(const std::vector<std::pair<std::string, std::string>>& rows) {
+    std::string page = "<html><body><table>\n";
+    for (const auto& [text, time] : rows)
+        page += "<tr>\n  <td style=\"\">" + text + "</td>\n  <td style=\"text-align: center\">" +
+                time + "</td>\n</tr>\n";
+    return page + "</table></body></html>\n";
+}
+
+const std::string kFirstPage = MessagePage({{kCodeMessage, "10:00"}, {kChatMessage, "09:58"}});
+const std::string kArrivedPage =
+    MessagePage({{kArrivedMessage, "10:03"}, {kCodeMessage, "10:00"}, {kChatMessage, "09:58"}});
+const std::string kWatchedPath = "/message/12345678901.html";
+const std::string kOtherPath = "/message/16712345678.html";
+
+QString Utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+class InboxTest : public MainWindowTest {
+  protected:
+    void SetUp() override {
+        sites->primary.Set(kWatchedPath, Route::Content(kFirstPage));
+        sites->primary.Set(kOtherPath, Route::Content(kNoMessages));
+        sites->primary.Set("/dl/1.html", Route::Content(kDomesticPage1));
+        sites->primary.Set("/gw/1.html", Route::Content(kForeignPage1));
+        sites->secondary.Set("/dl/-1.html", Route::Content(kDomesticPage1));
+        watchTiming_ = Timing();
+        MainWindowTest::SetUp();
+        // Two numbers, as a listing writes them.
+        for (const char* cell : {" 12345678901 ", " 16712345678 "}) {
+            const int row = InsertRow(kMainWindow, kNumberList);
+            SetCellText(kMainWindow, kNumberList, row, 0, Gbk(std::to_string(row + 1)));
+            SetCellText(kMainWindow, kNumberList, row, 1, Gbk(cell));
+        }
+    }
+
+    void TearDown() override {
+        if (QMenu* menu = OpenMenu()) menu->close();
+        // A watch still running ends when the next test registers its own event table.
+        MainWindowTest::TearDown();
+    }
+
+    // Reads a few times a second, so that a test sees several of them.
+    virtual WatchTiming Timing() const {
+        return {.interval = 300ms,
+                .jitter = 0ms,
+                .minimumGap = 250ms,
+                .duration = 60s,
+                .tick = 50ms,
+                .statusHold = 5s};
+    }
+
+    static QTableView* View(std::string_view list) {
+        return gui::Find<QTableView>(kMainWindow, list);
+    }
+    static QPoint CellPoint(std::string_view list, int row) {
+        QTableView* view = View(list);
+        return view->visualRect(view->model()->index(row, 1)).center();
+    }
+    static void RightClickRow(std::string_view list, int row) {
+        QTableView* view = View(list);
+        const QPoint at =
+            row < 0 ? QPoint(20, view->viewport()->height() - 5) : CellPoint(list, row);
+        gui::Click(view->viewport(), at, Qt::RightButton);
+    }
+
+    static QMenu* OpenMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+    static QStringList MenuTexts() {
+        QStringList texts;
+        if (QMenu* menu = OpenMenu())
+            for (const QAction* action : menu->actions())
+                texts << action->text();
+        return texts;
+    }
+    // Chooses the item with a click, as a user would, and lets its action run.
+    static void Choose(const char* utf8) {
+        QMenu* menu = OpenMenu();
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions()) {
+            if (action->text() != Utf8(utf8)) continue;
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+            ASSERT_TRUE(gui::WaitUntil([] { return OpenMenu() == nullptr; }));
+            QTest::qWait(20);
+            return;
+        }
+        FAIL() << "no item " << utf8;
+    }
+
+    static void ListMessagesOfRow(int row) { DoubleClickRow(kNumberList, row); }
+    static QString Clipboard() { return QGuiApplication::clipboard()->text(); }
+    static Text Status() { return Caption(kMainWindow, kStatusLine); }
+    static std::size_t Reads(const std::string& path) {
+        std::size_t n = 0;
+        for (const auto& request : sites->primary.Requests())
+            n += request.target == path;
+        return n;
+    }
+    void StartWatchOfRow(int row) {
+        RightClickRow(kNumberList, row);
+        Choose("自动刷新短信（每20秒）");
+    }
+};
+
+// ---- Codes in the message list ------------------------------------------------------------
+
+TEST_F(InboxTest, ADoubleClickOnAMessageWithACodeCopiesTheCodeAlone) {
+    ListMessagesOfRow(0);
+    ASSERT_EQ(GetCellText(kMainWindow, kMessageList, 0, 1), Gbk(kCodeMessage));
+
+    DoubleClickRow(kMessageList, 0);
+    EXPECT_EQ(Clipboard(), QStringLiteral("482913"));
+    EXPECT_EQ(Status(), Gbk("已复制验证码：482913"));
+
+    // Without a code, the double-click adds nothing to what its first press copied.
+    DoubleClickRow(kMessageList, 1);
+    EXPECT_EQ(Clipboard(), Utf8(kChatMessage));
+    EXPECT_EQ(Status(), Gbk("当前短信内容已成功复制"));
+    DoubleClickRow(kMessageList, -1);
+    EXPECT_EQ(Clipboard(), QString());
+    EXPECT_EQ(Status(), Gbk("当前短信内容已成功复制"));
+}
+
+TEST_F(InboxTest, AMessageWithACodeShowsItEmphasizedWithAHintAndKeepsItsText) {
+    ListMessagesOfRow(0);
+    QTableView* view = View(kMessageList);
+    const QAbstractItemModel* model = view->model();
+    EXPECT_EQ(model->index(0, 1).data(Qt::ToolTipRole).toString(), Utf8("双击复制验证码 482913"));
+    EXPECT_FALSE(model->index(1, 1).data(Qt::ToolTipRole).isValid());
+    EXPECT_EQ(GetCellText(kMainWindow, kMessageList, 0, 1), Gbk(kCodeMessage));
+
+    // The emphasis colour appears in the code's cell and nowhere else.
+    const auto emphasized = [&](int row) {
+        const QImage shot = view->viewport()->grab().toImage();
+        const QRect cell = view->visualRect(model->index(row, 1));
+        int pixels = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                pixels += c.blue() > 150 && c.red() < 80 && c.green() < 80;
+            }
+        return pixels;
+    };
+    EXPECT_GT(emphasized(0), 20);
+    EXPECT_EQ(emphasized(1), 0);
+}
+
+// ---- Menus --------------------------------------------------------------------------------
+
+TEST_F(InboxTest, TheMessageMenuCopiesTheCodeOrTheMessageAndARightPressCopiesNothing) {
+    ListMessagesOfRow(0);
+    ClickRow(kMessageList, 1);
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+
+    RightClickRow(kMessageList, 0);
+    EXPECT_EQ(MenuTexts(), (QStringList{Utf8("复制验证码 482913"), Utf8("复制短信")}));
+    EXPECT_EQ(SelectedRow(kMainWindow, kMessageList), 0);
+    EXPECT_EQ(Clipboard(), QStringLiteral("before"));  // no click was raised
+    EXPECT_EQ(Status(), Gbk("当前短信内容已成功复制"));
+    Choose("复制验证码 482913");
+    EXPECT_EQ(Clipboard(), QStringLiteral("482913"));
+    EXPECT_EQ(Status(), Gbk("已复制验证码：482913"));
+
+    RightClickRow(kMessageList, 1);
+    EXPECT_EQ(MenuTexts(), QStringList{Utf8("复制短信")});
+    Choose("复制短信");
+    EXPECT_EQ(Clipboard(), Utf8(kChatMessage));
+    EXPECT_EQ(Status(), Gbk("当前短信内容已成功复制"));
+
+    RightClickRow(kMessageList, -1);
+    EXPECT_EQ(OpenMenu(), nullptr);
+    EXPECT_EQ(SelectedRow(kMainWindow, kMessageList), 1);
+}
+
+TEST_F(InboxTest, TheNumberMenuCopiesTheNumberListsItsMessagesAndOffersTheWatch) {
+    RightClickRow(kNumberList, 1);
+    EXPECT_EQ(MenuTexts(),
+              (QStringList{Utf8("复制号码"), Utf8("获取短信"), Utf8("自动刷新短信（每20秒）")}));
+    EXPECT_TRUE(OpenMenu()->actions()[2]->isCheckable());
+    EXPECT_FALSE(OpenMenu()->actions()[2]->isChecked());
+    EXPECT_EQ(SelectedRow(kMainWindow, kNumberList), 1);
+    EXPECT_EQ(Clipboard(), QString());
+    Choose("复制号码");
+    EXPECT_EQ(Clipboard(), QStringLiteral(" 16712345678 "));
+    EXPECT_EQ(Status(), Gbk("所选号码 16712345678 已复制"));
+
+    RightClickRow(kNumberList, 0);
+    const std::size_t before = Reads(kWatchedPath);
+    Choose("获取短信");
+    EXPECT_EQ(Reads(kWatchedPath), before + 1);
+    EXPECT_EQ(GetCellText(kMainWindow, kMessageList, 1, 1), Gbk(kChatMessage));
+    EXPECT_EQ(Status(), Gbk("当前号码最近的短信获取成功-部分平台的短信无法获取"));
+}
+
+TEST_F(InboxTest, TheMenuKeyOpensTheMenuOfTheSelectedRowOnly) {
+    QTableView* view = View(kNumberList);
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(0, 0), view->mapToGlobal(QPoint()));
+    QApplication::sendEvent(view, &key);
+    EXPECT_EQ(OpenMenu(), nullptr);
+
+    ClickRow(kNumberList, 0);
+    QApplication::sendEvent(view, &key);
+    EXPECT_EQ(MenuTexts().size(), 3);
+    Choose("复制号码");
+    EXPECT_EQ(Clipboard(), QStringLiteral(" 12345678901 "));
+}
+
+// ---- Watching a number ----------------------------------------------------------------------
+
+TEST_F(InboxTest, AWatchListsAtOnceThenCopiesTheCodeOfAMessageThatArrivesLater) {
+    const std::size_t before = Reads(kWatchedPath);
+    StartWatchOfRow(0);
+    EXPECT_EQ(Reads(kWatchedPath), before + 1);
+    EXPECT_EQ(GetCellText(kMainWindow, kMessageList, 0, 1), Gbk(kCodeMessage));
+    EXPECT_TRUE(gui::WaitUntil([] {
+        return Status().str().rfind(Gbk("正在自动刷新 12345678901 的短信，剩余 0 分 ").str(), 0) ==
+               0;
+    })) << Status().str();
+
+    // A read that fails leaves the list as it was; the watch goes on.
+    Route unavailable;
+    unavailable.status = 503;
+    sites->primary.Set(kWatchedPath, unavailable);
+    const std::size_t failedFrom = Reads(kWatchedPath);
+    ASSERT_TRUE(gui::WaitUntil([&] { return Reads(kWatchedPath) >= failedFrom + 2; }));
+    EXPECT_EQ(GetCellText(kMainWindow, kMessageList, 0, 1), Gbk(kCodeMessage));
+
+    sites->primary.Set(kWatchedPath, Route::Content(kArrivedPage));
+    ASSERT_TRUE(gui::WaitUntil([] { return Clipboard() == QStringLiteral("775533"); }));
+    EXPECT_EQ(Status(), Gbk("收到新验证码：775533（已复制）"));
+    EXPECT_EQ(ListRows(kMessageList),
+              (std::vector<std::vector<Text>>{{Gbk("新1"), Gbk(kArrivedMessage), Gbk("10:03")},
+                                              {Gbk("2"), Gbk(kCodeMessage), Gbk("10:00")},
+                                              {Gbk("3"), Gbk(kChatMessage), Gbk("09:58")}}));
+    const QAbstractItemModel* model = View(kMessageList)->model();
+    EXPECT_TRUE(model->index(0, 1).data(Qt::ForegroundRole).isValid());
+    EXPECT_FALSE(model->index(1, 1).data(Qt::ForegroundRole).isValid());
+
+    // The code is copied once: what the user copies next stays on the clipboard.
+    QGuiApplication::clipboard()->setText(QStringLiteral("mine"));
+    const std::size_t after = Reads(kWatchedPath);
+    ASSERT_TRUE(gui::WaitUntil([&] { return Reads(kWatchedPath) >= after + 2; }));
+    EXPECT_EQ(Clipboard(), QStringLiteral("mine"));
+
+    RightClickRow(kNumberList, 0);
+    ASSERT_EQ(MenuTexts().size(), 3);
+    EXPECT_TRUE(OpenMenu()->actions()[2]->isChecked());
+    Choose("自动刷新短信（每20秒）");
+    EXPECT_EQ(Status(), Gbk("已停止自动刷新 12345678901"));
+}
+
+enum class Ending { kUnchecked, kAnotherNumberListed, kPlatformSwitched, kPageFetched };
+
+struct EndCase {
+    const char* name;
+    Ending ending;
+    const char* status;  // what the end writes to the status line; null for nothing of its own
+    friend void PrintTo(const EndCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class WatchEnd : public InboxTest, public ::testing::WithParamInterface<EndCase> {
+  protected:
+    void End(Ending ending) {
+        switch (ending) {
+            case Ending::kUnchecked:
+                RightClickRow(kNumberList, 0);
+                Choose("自动刷新短信（每20秒）");
+                break;
+            case Ending::kAnotherNumberListed:
+                DoubleClickRow(kNumberList, 1);
+                break;
+            case Ending::kPlatformSwitched:
+                ClickControl(kForeignRadio);
+                break;
+            case Ending::kPageFetched:
+                ClickControl(kFetchButton);
+                break;
+        }
+    }
+};
+
+TEST_P(WatchEnd, NoReadFollowsTheEnd) {
+    StartWatchOfRow(0);
+    const std::size_t started = Reads(kWatchedPath);
+    ASSERT_TRUE(gui::WaitUntil([&] { return Reads(kWatchedPath) > started; }));
+
+    End(GetParam().ending);
+    if (GetParam().status) {
+        EXPECT_EQ(Status(), Gbk(GetParam().status));
+    }
+    const Text status = Status();
+    const std::size_t ended = Reads(kWatchedPath);
+    QTest::qWait(1000);  // more than three intervals
+    EXPECT_EQ(Reads(kWatchedPath), ended);
+    EXPECT_EQ(Status(), status);  // no count-down any more
+    RightClickRow(kNumberList, 0);
+    ASSERT_EQ(MenuTexts().size(), 3);
+    EXPECT_FALSE(OpenMenu()->actions()[2]->isChecked());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, WatchEnd,
+    ::testing::Values(EndCase{"Unchecked", Ending::kUnchecked, "已停止自动刷新 12345678901"},
+                      EndCase{"AnotherNumbersMessagesListed", Ending::kAnotherNumberListed,
+                              nullptr},
+                      EndCase{"PlatformSwitched", Ending::kPlatformSwitched, nullptr},
+                      EndCase{"PageFetched", Ending::kPageFetched, "已成功获取到的号码"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InboxTest, ListingTheWatchedNumberAgainKeepsTheWatchAndItsMarks) {
+    StartWatchOfRow(0);
+    sites->primary.Set(kWatchedPath, Route::Content(kArrivedPage));
+    ASSERT_TRUE(gui::WaitUntil([] { return Clipboard() == QStringLiteral("775533"); }));
+
+    ListMessagesOfRow(0);
+    EXPECT_EQ(GetCellText(kMainWindow, kMessageList, 0, 0), Gbk("新1"));
+    EXPECT_EQ(GetCellText(kMainWindow, kMessageList, 1, 0), Gbk("2"));
+    const std::size_t listed = Reads(kWatchedPath);
+    ASSERT_TRUE(gui::WaitUntil([&] { return Reads(kWatchedPath) > listed; }));
+}
+
+class ShortWatchTest : public InboxTest {
+  protected:
+    WatchTiming Timing() const override {
+        WatchTiming timing = InboxTest::Timing();
+        timing.duration = 1s;
+        return timing;
+    }
+};
+
+TEST_F(ShortWatchTest, AWatchEndsByItselfWhenItsTimeIsUp) {
+    StartWatchOfRow(0);
+    ASSERT_TRUE(gui::WaitUntil([] { return Status() == Gbk("已停止自动刷新 12345678901"); }));
+    const std::size_t ended = Reads(kWatchedPath);
+    QTest::qWait(700);
+    EXPECT_EQ(Reads(kWatchedPath), ended);
+}
+
+// ---- Threads --------------------------------------------------------------------------------
+
+TEST_F(InboxTest, AReadWaitsForTheWorkersListingWhileTheUserClicks) {
+    StartWatchOfRow(0);
+    Route slow = Route::Content(kDomesticPage1);
+    slow.delay = 1500ms;
+    sites->primary.Set("/dl/1.html", slow);
+    std::atomic<bool> listing{true};
+    std::thread worker([&] {
+        LoadFirstDomesticPage();
+        listing = false;
+    });
+    // Once the worker's request has arrived, no read of the watch starts until it is answered.
+    ASSERT_TRUE(gui::WaitUntil([] {
+        for (const auto& request : sites->primary.Requests())
+            if (request.target == "/dl/1.html") return true;
+        return false;
+    }));
+    const std::size_t during = Reads(kWatchedPath);
+    sites->primary.Set(kWatchedPath, Route::Content(kArrivedPage));
+    while (listing) {
+        ClickRow(kMessageList, 0);
+        ClickRow(kNumberList, 1);
+        if (listing) {
+            EXPECT_LE(Reads(kWatchedPath), during + 1);  // one may have begun before
+        }
+        QTest::qWait(30);
+    }
+    worker.join();
+    // Then the watch reads again and the new message arrives.
+    EXPECT_TRUE(
+        gui::WaitUntil([] { return GetCellText(kMainWindow, kMessageList, 0, 0) == Gbk("新1"); }));
+    sites->primary.Set("/dl/1.html", Route::Content(kDomesticPage1));
+}
+
+}  // namespace
+}  // namespace smsdock::e2e
