@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Takes the README's two pictures of SmsDock against the demo site, on a virtual X display:
+# Takes the README's three pictures of SmsDock against the demo site, on a virtual X display:
 #
 #   window.png    the window listing the first page of domestic numbers and, after a
 #                 double-click on the first number, that number's messages
 #   messages.png  the message list and the status line above it, cut from the same moment
+#   inbox.png     the same part with the menu of the first message open
 #
 # Usage: scripts/screenshots.sh [OUTPUT_DIR]   (default: assets/screenshots)
 # Needs a built tree (scripts/build.sh; SMSDOCK_BUILD_DIR names another one) and Xvfb, xdotool
@@ -113,4 +114,12 @@ import -window "$window" "$out/window.png"
 # The status line at 1, 268 and the message list at 0, 301, 608 x 203 in the client area.
 import -window "$window" -crop 608x236+0+268 +repage "$out/messages.png"
 
-identify "$out/window.png" "$out/messages.png"
+# The inbox: the first message's code emphasized, and the menu of that message open on it. The
+# menu is a window of its own, so this one is cut from the screen, where the window's client
+# area starts at 50, 50.
+xdotool mousemove --window "$window" 330 336 click 3
+sleep 1
+import -window root -crop 608x236+50+318 +repage "$out/inbox.png"
+xdotool key Escape
+
+identify "$out/window.png" "$out/messages.png" "$out/inbox.png"
