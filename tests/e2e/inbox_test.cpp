@@ -23,6 +23,7 @@
 #include "state/window_names.h"
 #include "tests/e2e/fixture_pages.h"
 #include "tests/e2e/main_window_fixture.h"
+#include "tests/e2e/number_sites.h"
 #include "tests/support/test_server.h"
 #include "tests/ui/gui_harness.h"
 #include "text/gbk_literal.h"
@@ -34,31 +35,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using smsdock::testing::Route;
-using smsdock::testing::Scheme;
-using smsdock::testing::TestServer;
-
-struct Sites {
-    TestServer primary{Scheme::kHttps};
-    TestServer secondary{Scheme::kHttps};
-};
-
-Sites* sites = nullptr;
-
-class SitesEnvironment : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        smsdock::testing::TrustTestCa();
-        sites = new Sites();
-        UseSites(sites->primary.Origin(), sites->secondary.Origin());
-    }
-    void TearDown() override {
-        delete sites;
-        sites = nullptr;
-    }
-};
-
-[[maybe_unused]] const auto* const kEnvironment =
-    ::testing::AddGlobalTestEnvironment(new SitesEnvironment);
 
 const char* const kCodeMessage = "【示例网】您的验证码是 482913，5分钟内有效。";
 const char* const kChatMessage = "周末一起吃饭吗？";
@@ -85,11 +61,11 @@ QString Utf8(const char* text) {
 class InboxTest : public MainWindowTest {
   protected:
     void SetUp() override {
-        sites->primary.Set(kWatchedPath, Route::Content(kFirstPage));
-        sites->primary.Set(kOtherPath, Route::Content(kNoMessages));
-        sites->primary.Set("/dl/1.html", Route::Content(kDomesticPage1));
-        sites->primary.Set("/gw/1.html", Route::Content(kForeignPage1));
-        sites->secondary.Set("/dl/-1.html", Route::Content(kDomesticPage1));
+        Sites().primary.Set(kWatchedPath, Route::Content(kFirstPage));
+        Sites().primary.Set(kOtherPath, Route::Content(kNoMessages));
+        Sites().primary.Set("/dl/1.html", Route::Content(kDomesticPage1));
+        Sites().primary.Set("/gw/1.html", Route::Content(kForeignPage1));
+        Sites().secondary.Set("/dl/-1.html", Route::Content(kDomesticPage1));
         watchTiming_ = Timing();
         MainWindowTest::SetUp();
         // Two numbers, as a listing writes them.
@@ -157,7 +133,7 @@ class InboxTest : public MainWindowTest {
     static Text Status() { return Caption(kMainWindow, kStatusLine); }
     static std::size_t Reads(const std::string& path) {
         std::size_t n = 0;
-        for (const auto& request : sites->primary.Requests())
+        for (const auto& request : Sites().primary.Requests())
             n += request.target == path;
         return n;
     }
@@ -285,12 +261,12 @@ TEST_F(InboxTest, AWatchListsAtOnceThenCopiesTheCodeOfAMessageThatArrivesLater) 
     // A read that fails leaves the list as it was; the watch goes on.
     Route unavailable;
     unavailable.status = 503;
-    sites->primary.Set(kWatchedPath, unavailable);
+    Sites().primary.Set(kWatchedPath, unavailable);
     const std::size_t failedFrom = Reads(kWatchedPath);
     ASSERT_TRUE(gui::WaitUntil([&] { return Reads(kWatchedPath) >= failedFrom + 2; }));
     EXPECT_EQ(GetCellText(kMainWindow, kMessageList, 0, 1), Gbk(kCodeMessage));
 
-    sites->primary.Set(kWatchedPath, Route::Content(kArrivedPage));
+    Sites().primary.Set(kWatchedPath, Route::Content(kArrivedPage));
     ASSERT_TRUE(gui::WaitUntil([] { return Clipboard() == QStringLiteral("775533"); }));
     EXPECT_EQ(Status(), Gbk("收到新验证码：775533（已复制）"));
     EXPECT_EQ(ListRows(kMessageList),
@@ -374,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(InboxTest, ListingTheWatchedNumberAgainKeepsTheWatchAndItsMarks) {
     StartWatchOfRow(0);
-    sites->primary.Set(kWatchedPath, Route::Content(kArrivedPage));
+    Sites().primary.Set(kWatchedPath, Route::Content(kArrivedPage));
     ASSERT_TRUE(gui::WaitUntil([] { return Clipboard() == QStringLiteral("775533"); }));
 
     ListMessagesOfRow(0);
@@ -407,7 +383,7 @@ TEST_F(InboxTest, AReadWaitsForTheWorkersListingWhileTheUserClicks) {
     StartWatchOfRow(0);
     Route slow = Route::Content(kDomesticPage1);
     slow.delay = 1500ms;
-    sites->primary.Set("/dl/1.html", slow);
+    Sites().primary.Set("/dl/1.html", slow);
     std::atomic<bool> listing{true};
     std::thread worker([&] {
         LoadFirstDomesticPage();
@@ -415,12 +391,12 @@ TEST_F(InboxTest, AReadWaitsForTheWorkersListingWhileTheUserClicks) {
     });
     // Once the worker's request has arrived, no read of the watch starts until it is answered.
     ASSERT_TRUE(gui::WaitUntil([] {
-        for (const auto& request : sites->primary.Requests())
+        for (const auto& request : Sites().primary.Requests())
             if (request.target == "/dl/1.html") return true;
         return false;
     }));
     const std::size_t during = Reads(kWatchedPath);
-    sites->primary.Set(kWatchedPath, Route::Content(kArrivedPage));
+    Sites().primary.Set(kWatchedPath, Route::Content(kArrivedPage));
     while (listing) {
         ClickRow(kMessageList, 0);
         ClickRow(kNumberList, 1);
@@ -433,7 +409,7 @@ TEST_F(InboxTest, AReadWaitsForTheWorkersListingWhileTheUserClicks) {
     // Then the watch reads again and the new message arrives.
     EXPECT_TRUE(
         gui::WaitUntil([] { return GetCellText(kMainWindow, kMessageList, 0, 0) == Gbk("新1"); }));
-    sites->primary.Set("/dl/1.html", Route::Content(kDomesticPage1));
+    Sites().primary.Set("/dl/1.html", Route::Content(kDomesticPage1));
 }
 
 }  // namespace

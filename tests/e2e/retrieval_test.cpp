@@ -17,6 +17,7 @@
 #include "state/window_names.h"
 #include "tests/e2e/fixture_pages.h"
 #include "tests/e2e/main_window_fixture.h"
+#include "tests/e2e/number_sites.h"
 #include "tests/support/test_server.h"
 #include "tests/ui/gui_harness.h"
 #include "text/gbk_literal.h"
@@ -28,31 +29,7 @@ namespace smsdock::e2e {
 namespace {
 
 using smsdock::testing::Route;
-using smsdock::testing::Scheme;
 using smsdock::testing::TestServer;
-
-struct NumberSites {
-    TestServer primary{Scheme::kHttps};
-    TestServer secondary{Scheme::kHttps};
-};
-
-NumberSites* sites = nullptr;
-
-class NumberSitesEnvironment : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        smsdock::testing::TrustTestCa();
-        sites = new NumberSites();
-        UseSites(sites->primary.Origin(), sites->secondary.Origin());
-    }
-    void TearDown() override {
-        delete sites;
-        sites = nullptr;
-    }
-};
-
-[[maybe_unused]] const auto* const kEnvironment =
-    ::testing::AddGlobalTestEnvironment(new NumberSitesEnvironment);
 
 const char* const kSwitchHint = "单击号码复制，双击号码获取短信";
 const char* const kFetchHint = "单击号码即可复制，双击号码获取短信";
@@ -88,21 +65,21 @@ std::vector<std::pair<Text, int>> PageItems(int count) {
 class RetrievalTest : public MainWindowTest {
   protected:
     void SetUp() override {
-        TestServer& primary = sites->primary;
+        TestServer& primary = Sites().primary;
         primary.Set("/dl/1.html", Route::Content(kDomesticPage1));
         primary.Set("/gw/1.html", Route::Content(kForeignPage1));
         primary.Set("/message/12345678901.html", Route::Content(kMessages12345678901));
         primary.Set("/message/5550100.html", Route::Content(kMessages5550100));
         primary.Set("/message/16712345678.html", Route::Content(kNoMessages));
-        sites->secondary.Set("/gw/3.html", Route::Content(kForeignPage3));
+        Sites().secondary.Set("/gw/3.html", Route::Content(kForeignPage3));
         primarySeen_ = primary.Requests().size();
-        secondarySeen_ = sites->secondary.Requests().size();
+        secondarySeen_ = Sites().secondary.Requests().size();
         MainWindowTest::SetUp();
     }
 
     // The request targets a site received since the last look.
     std::vector<std::string> NewRequests(TestServer& site) {
-        std::size_t& seen = &site == &sites->primary ? primarySeen_ : secondarySeen_;
+        std::size_t& seen = &site == &Sites().primary ? primarySeen_ : secondarySeen_;
         const auto requests = site.Requests();
         std::vector<std::string> targets;
         for (std::size_t i = seen; i < requests.size(); ++i)
@@ -144,8 +121,8 @@ TEST_F(RetrievalTest, DomesticSwitchListsPageOneRebuildsTheSelectorAndWaitsForTh
     EXPECT_EQ(PageCount.load(), 57);
     EXPECT_EQ(Caption(kMainWindow, kPlatformStatus), Gbk("已切换至国内号码"));
     EXPECT_EQ(Status(), Text());
-    EXPECT_EQ(NewRequests(sites->primary), Targets{"/dl/1.html"});
-    EXPECT_EQ(NewRequests(sites->secondary), Targets{});
+    EXPECT_EQ(NewRequests(Sites().primary), Targets{"/dl/1.html"});
+    EXPECT_EQ(NewRequests(Sites().secondary), Targets{});
     // The pop-up came last, after the rows and the status, with the busy cursor gone.
     ASSERT_EQ(atPopup.size(), 1u);
     EXPECT_EQ(atPopup[0].rows, DomesticRows());
@@ -155,7 +132,7 @@ TEST_F(RetrievalTest, DomesticSwitchListsPageOneRebuildsTheSelectorAndWaitsForTh
 
 TEST_F(RetrievalTest, EveryDomesticClickListsAgainOnlyAfterThePreviousPopupClosed) {
     std::vector<std::size_t> requestsAtPopup;
-    popups_.OnShown([&] { requestsAtPopup.push_back(NewRequests(sites->primary).size()); });
+    popups_.OnShown([&] { requestsAtPopup.push_back(NewRequests(Sites().primary).size()); });
     ClickControl(kDomesticRadio);
     ClickControl(kDomesticRadio);
     EXPECT_EQ(requestsAtPopup, (std::vector<std::size_t>{1, 1}));
@@ -196,7 +173,7 @@ TEST_F(RetrievalTest, ForeignSwitchListsPageOneWithoutPaginationAndShowsNoPopup)
     EXPECT_EQ(PageCount.load(), 0);
     EXPECT_EQ(Caption(kMainWindow, kPlatformStatus), Gbk("已切换至国外号码"));
     EXPECT_EQ(popups_.Shown(), 1);  // the domestic switch's only
-    EXPECT_EQ(NewRequests(sites->primary), (Targets{"/dl/1.html", "/gw/1.html"}));
+    EXPECT_EQ(NewRequests(Sites().primary), (Targets{"/dl/1.html", "/gw/1.html"}));
 }
 
 TEST_F(RetrievalTest, PageCountComesFromTheLastPaginationLinkAndStopsAt9999) {
@@ -212,7 +189,7 @@ TEST_F(RetrievalTest, PageCountComesFromTheLastPaginationLinkAndStopsAt9999) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.links);
-        sites->primary.Set("/gw/1.html", Route::Content(ForeignPageWithLinks(c.links)));
+        Sites().primary.Set("/gw/1.html", Route::Content(ForeignPageWithLinks(c.links)));
         ClickControl(kForeignRadio);
         EXPECT_EQ(PageCount.load(), c.pages);
         EXPECT_EQ(Items(), PageItems(c.pages));
@@ -224,16 +201,16 @@ TEST_F(RetrievalTest, PageCountComesFromTheLastPaginationLinkAndStopsAt9999) {
 // ---- The fetch button ---------------------------------------------------------------------
 
 TEST_F(RetrievalTest, FetchButtonListsTheChosenForeignPageFromTheSecondarySite) {
-    sites->primary.Set("/gw/1.html", Route::Content(ForeignPageWithLinks(
-                                         "<li><a>1</a></li><li><a>2</a></li><li><a>5</a></li>")));
+    Sites().primary.Set("/gw/1.html", Route::Content(ForeignPageWithLinks(
+                                          "<li><a>1</a></li><li><a>2</a></li><li><a>5</a></li>")));
     ClickControl(kForeignRadio);
     SetCurrentSelection(kMainWindow, kPageSelector, 2);
-    NewRequests(sites->primary);
+    NewRequests(Sites().primary);
 
     ClickControl(kFetchButton);
 
-    EXPECT_EQ(NewRequests(sites->secondary), Targets{"/gw/3.html"});
-    EXPECT_EQ(NewRequests(sites->primary), Targets{});
+    EXPECT_EQ(NewRequests(Sites().secondary), Targets{"/gw/3.html"});
+    EXPECT_EQ(NewRequests(Sites().primary), Targets{});
     EXPECT_EQ(ListRows(kNumberList), GbkRows({{"1", "+44 7700900123 ", kFetchHint}}));
     EXPECT_EQ(Status(), Gbk("已成功获取到第3页的号码"));
     // The fetched page's own pagination changes nothing.
@@ -249,7 +226,7 @@ TEST_F(RetrievalTest, FetchButtonWithAnEmptySelectorRequestsPageMinusOne) {
 
     ClickControl(kFetchButton);  // the domestic radio button is checked at start
 
-    EXPECT_EQ(NewRequests(sites->secondary), Targets{"/dl/-1.html"});
+    EXPECT_EQ(NewRequests(Sites().secondary), Targets{"/dl/-1.html"});
     EXPECT_TRUE(ListRows(kNumberList).empty());
     EXPECT_EQ(Status(), Gbk("已成功获取到的号码"));
     EXPECT_EQ(popups_.Shown(), 0);
@@ -272,7 +249,7 @@ TEST_F(RetrievalTest, StartupListingFromTheWorkerAddsPagesWithoutClearingAndWrit
     EXPECT_EQ(Caption(kMainWindow, kPlatformStatus), warning);
     EXPECT_EQ(Status(), Text());
     EXPECT_EQ(popups_.Shown(), 0);
-    EXPECT_EQ(NewRequests(sites->primary), Targets{"/dl/1.html"});
+    EXPECT_EQ(NewRequests(Sites().primary), Targets{"/dl/1.html"});
 }
 
 // The user switches to the foreign platform while the worker's listing waits for its slow
@@ -281,7 +258,7 @@ TEST_F(RetrievalTest, StartupListingFromTheWorkerAddsPagesWithoutClearingAndWrit
 TEST_F(RetrievalTest, AListingTheUserStartsWhileTheWorkerListsIsNeverMixedWithIt) {
     Route slow = Route::Content(kDomesticPage1);
     slow.delay = std::chrono::milliseconds(800);
-    sites->primary.Set("/dl/1.html", slow);
+    Sites().primary.Set("/dl/1.html", slow);
     const Table foreignRows =
         GbkRows({{"1", "+1 5550100 ", kSwitchHint}, {"2", "+15550100 ", kSwitchHint}});
 
@@ -290,7 +267,7 @@ TEST_F(RetrievalTest, AListingTheUserStartsWhileTheWorkerListsIsNeverMixedWithIt
         LoadFirstDomesticPage();
         done = true;
     });
-    ASSERT_TRUE(gui::WaitUntil([&] { return !NewRequests(sites->primary).empty(); }));
+    ASSERT_TRUE(gui::WaitUntil([&] { return !NewRequests(Sites().primary).empty(); }));
     ClickControl(kForeignRadio);
     EXPECT_EQ(ListRows(kNumberList), foreignRows);
     ASSERT_TRUE(gui::WaitUntil([&] { return done.load(); }));
@@ -311,7 +288,7 @@ TEST_F(RetrievalTest, TheStartupListingStepsAsideForAListingTheUserMadeDuringThe
     ClickControl(kForeignRadio);
     ClickControl(kDomesticRadio);
     ASSERT_EQ(Items(), PageItems(57));
-    NewRequests(sites->primary);
+    NewRequests(Sites().primary);
 
     ASSERT_TRUE(RunOnWorker([] { LoadFirstDomesticPage(listingsBefore); }));
 
@@ -349,9 +326,9 @@ TEST_F(RetrievalTest, DoubleClickListsTheMessagesOfTheNumberBetweenTheFirstTwoSp
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path + std::string(" row ") + std::to_string(c.row));
         ClickControl(c.platform);
-        NewRequests(sites->primary);
+        NewRequests(Sites().primary);
         DoubleClickRow(kNumberList, c.row);
-        const Targets requests = NewRequests(sites->primary);
+        const Targets requests = NewRequests(Sites().primary);
         ASSERT_FALSE(requests.empty());
         EXPECT_EQ(requests.back(), c.path);
         EXPECT_EQ(CurrentNumber.Get(), Gbk(c.number));
@@ -365,7 +342,7 @@ TEST_F(RetrievalTest, EachRetrievalReplacesTheMessagesOfTheLast) {
     DoubleClickRow(kNumberList, 0);
     ASSERT_EQ(ListRows(kMessageList).size(), 3u);
 
-    sites->primary.Set("/message/16712345678.html", Route::Content(kMessages5550100));
+    Sites().primary.Set("/message/16712345678.html", Route::Content(kMessages5550100));
     DoubleClickRow(kNumberList, 1);
     EXPECT_EQ(ListRows(kMessageList),
               GbkRows({{"1", "G-204481 is your verification code.", "刚刚"}}));
@@ -374,11 +351,11 @@ TEST_F(RetrievalTest, EachRetrievalReplacesTheMessagesOfTheLast) {
     EXPECT_EQ(Clipboard(), QString::fromUtf8(" 16712345678 "));
     EXPECT_EQ(Status(), Gbk(kMessageStatus));
 
-    sites->primary.Set("/message/16712345678.html", Route::Content(kNoMessages));
+    Sites().primary.Set("/message/16712345678.html", Route::Content(kNoMessages));
     DoubleClickRow(kNumberList, 1);
     EXPECT_TRUE(ListRows(kMessageList).empty());
     EXPECT_EQ(Status(), Gbk(kMessageStatus));
-    EXPECT_EQ(NewRequests(sites->primary),
+    EXPECT_EQ(NewRequests(Sites().primary),
               (Targets{"/dl/1.html", "/message/12345678901.html", "/message/16712345678.html",
                        "/message/16712345678.html"}));
 }
