@@ -80,8 +80,10 @@ Application::Application() : urlOpener_(DesktopUrlOpener()) {}
 
 // The program itself ends through ShutDown and never gets here. A process that returns from
 // main with the window layer still up (a test, say) reaches this after main: Qt can no longer be
-// torn down then, so whatever Qt objects are left go with the process.
+// torn down then, so whatever Qt objects are left go with the process. A thread still waiting
+// for the window thread is let go first, with the default result, as the shutdown would.
 Application::~Application() {
+    CancelCalls();
     for (auto& box : boxes_)
         (void)box.release();
     for (auto& window : closing_)

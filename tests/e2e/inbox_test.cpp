@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/windows.h"
 #include "retrieval/number_listing.h"
 #include "state/control_names.h"
 #include "state/window_names.h"
@@ -27,6 +28,7 @@
 #include "tests/support/test_server.h"
 #include "tests/ui/gui_harness.h"
 #include "text/gbk_literal.h"
+#include "ui/lifecycle.h"
 #include "ui/list_operations.h"
 #include "ui/properties.h"
 
@@ -78,8 +80,9 @@ class InboxTest : public MainWindowTest {
 
     void TearDown() override {
         if (QMenu* menu = OpenMenu()) menu->close();
-        // A watch still running ends when the next test registers its own event table.
         MainWindowTest::TearDown();
+        // Dropping the test's event table ends a watch that still runs.
+        RegisterWindow(MainWindowDescription(), {});
     }
 
     // Reads a few times a second, so that a test sees several of them.
