@@ -409,9 +409,12 @@ TEST_F(InboxTest, AReadWaitsForTheWorkersListingWhileTheUserClicks) {
         QTest::qWait(30);
     }
     worker.join();
-    // Then the watch reads again and the new message arrives.
-    EXPECT_TRUE(
-        gui::WaitUntil([] { return GetCellText(kMainWindow, kMessageList, 0, 0) == Gbk("新1"); }));
+    // Then the watch reads again, while the user goes on clicking, and the new message arrives.
+    EXPECT_TRUE(gui::WaitUntil([] {
+        ClickRow(kMessageList, 1);
+        ClickRow(kNumberList, 1);
+        return GetCellText(kMainWindow, kMessageList, 0, 0) == Gbk("新1");
+    }));
     Sites().primary.Set("/dl/1.html", Route::Content(kDomesticPage1));
 }
 
