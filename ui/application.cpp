@@ -71,6 +71,23 @@ QIcon ProgramIcon() {
 
 }  // namespace
 
+// Receives the wake-up events posted by other threads and runs the queued calls on the window
+// thread. The event itself carries nothing: the calls travel through pending_ under mutex_, so
+// every hand-over is ordered by that one mutex, which ThreadSanitizer sees (it cannot see the
+// locks inside the distribution's Qt, so a payload handed over through Qt's own queue, such as
+// a functor posted with QMetaObject::invokeMethod, would read as a race).
+class Application::WakeReceiver : public QObject {
+  public:
+    WakeReceiver(Application& application, QObject* parent)
+        : QObject(parent), application_(application) {}
+
+  protected:
+    void customEvent(QEvent*) override { application_.RunPending(); }
+
+  private:
+    Application& application_;
+};
+
 Application& Application::Instance() {
     static Application application;
     return application;
@@ -90,7 +107,6 @@ Application::~Application() {
         (void)window.release();
     for (auto& [name, window] : windows_)
         (void)window.release();
-    (void)wakeReceiver_.release();
     (void)qt_.release();
 }
 
@@ -104,7 +120,7 @@ void Application::Initialise() {
     if (Initialised()) return;
     windowThread_ = std::this_thread::get_id();
     qt_ = std::make_unique<QApplication>(argc_, argv_);
-    wakeReceiver_ = std::make_unique<WakeReceiver>(*this);
+    wakeReceiver_ = new WakeReceiver(*this, qt_.get());  // owned by the Qt application
     QGuiApplication::setQuitOnLastWindowClosed(false);
     // Ties the windows to the installed desktop entry, smsdock.desktop, and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("smsdock"));
@@ -119,22 +135,6 @@ bool Application::OnWindowThread() const {
 
 // ---- Calls from other threads ---------------------------------------------------------------
 
-// Receives the wake-up events posted by other threads and runs the queued calls on the window
-// thread. The event itself carries nothing: the calls travel through pending_ under mutex_, so
-// every hand-over is ordered by that one mutex, which ThreadSanitizer sees (it cannot see the
-// locks inside the distribution's Qt, so a payload handed over through Qt's own queue, such as
-// a functor posted with QMetaObject::invokeMethod, would read as a race).
-class Application::WakeReceiver : public QObject {
-  public:
-    explicit WakeReceiver(Application& application) : application_(application) {}
-
-  protected:
-    void customEvent(QEvent*) override { application_.RunPending(); }
-
-  private:
-    Application& application_;
-};
-
 bool Application::Dispatch(std::function<void(const std::shared_ptr<PendingCall>&)> start) {
     auto call = std::make_shared<PendingCall>();
     call->start = std::move(start);
@@ -145,7 +145,7 @@ bool Application::Dispatch(std::function<void(const std::shared_ptr<PendingCall>
     // whichever event loop the window thread runs, the main one or a modal one. Posting is
     // thread-safe, and it happens under the lock before the shutdown can begin, so the receiver
     // is still there; the shutdown removes it only after it has refused new calls.
-    QCoreApplication::postEvent(wakeReceiver_.get(), new QEvent(QEvent::User));  // Qt owns it
+    QCoreApplication::postEvent(wakeReceiver_, new QEvent(QEvent::User));  // Qt owns it
     finished_.wait(lock, [&] { return call->finished; });
     return !call->cancelled;
 }
@@ -313,7 +313,7 @@ void Application::ShutDown(int exitCode, bool runExitHandlers) {
     windows_.clear();
     // The Qt application goes only when no event loop of it is still on the stack.
     if (loopDepth_ == 0) {
-        wakeReceiver_.reset();
+        wakeReceiver_ = nullptr;  // goes with the Qt application
         qt_.reset();
     }
     EndProcess(exitCode);

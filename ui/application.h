@@ -132,7 +132,7 @@ class Application {
     // Made with qt_, before any other thread can call in; other threads post their wake-up to
     // it, under mutex_ and only before the shutdown has begun. The shutdown removes it later.
     class WakeReceiver;
-    std::unique_ptr<WakeReceiver> wakeReceiver_;
+    WakeReceiver* wakeReceiver_ = nullptr;  // a child of qt_
 
     // Window thread only.
     int argc_ = 1;
