@@ -1,6 +1,10 @@
 #include "cli/code_wait.h"
 
+#ifdef _WIN32
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -21,11 +25,19 @@ using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 using std::chrono::seconds;
 
+bool StandardErrorIsTerminal() {
+#ifdef _WIN32
+    return _isatty(_fileno(stderr)) != 0;
+#else
+    return isatty(STDERR_FILENO) == 1;
+#endif
+}
+
 // The status line a person watching the terminal sees; nothing when standard error is not a
 // terminal, so scripts get errors only.
 class StatusLine {
   public:
-    StatusLine() : shown_(isatty(STDERR_FILENO) == 1) {}
+    StatusLine() : shown_(StandardErrorIsTerminal()) {}
     ~StatusLine() { Clear(); }
     StatusLine(const StatusLine&) = delete;
     StatusLine& operator=(const StatusLine&) = delete;

@@ -1,9 +1,10 @@
 #include "http/tls_trust.h"
 
 #include <openssl/ssl.h>
-#include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "http/curl_easy.h"
 
@@ -14,10 +15,9 @@ namespace {
 // Which file SMSDOCK_CA_FILE names, and which version of it.
 struct CaFileIdentity {
     std::string path;
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-    std::int64_t size = -1;
-    std::int64_t modifiedNs = 0;
+    bool readable = false;
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type modified{};
 
     bool operator==(const CaFileIdentity&) const = default;
 };
@@ -26,13 +26,12 @@ CaFileIdentity IdentifyCaFile() {
     const char* variable = std::getenv("SMSDOCK_CA_FILE");
     CaFileIdentity identity;
     identity.path = variable ? variable : "";
-    struct stat info {};
-    if (!identity.path.empty() && ::stat(identity.path.c_str(), &info) == 0) {
-        identity.device = info.st_dev;
-        identity.inode = info.st_ino;
-        identity.size = info.st_size;
-        identity.modifiedNs = info.st_mtim.tv_sec * 1'000'000'000LL + info.st_mtim.tv_nsec;
-    }
+    if (identity.path.empty()) return identity;
+    std::error_code error;
+    identity.size = std::filesystem::file_size(identity.path, error);
+    if (!error) identity.modified = std::filesystem::last_write_time(identity.path, error);
+    identity.readable = !error;
+    if (error) identity.size = 0;
     return identity;
 }
 
