@@ -4,6 +4,8 @@
 // are deliberately small tables rather than a full Unicode database: a message only has to be
 // read the way a person reads it, and the code finder only has to tell words from numbers.
 
+#include <string>
+
 namespace smsdock {
 
 // White space as a reader sees it: ASCII blanks and line ends, no-break spaces, the typographic
@@ -22,6 +24,9 @@ char32_t FoldCase(char32_t c);
 // The ASCII form of a full-width character (U+FF01..U+FF5E) or of a digit from another script
 // (Arabic-Indic, Persian); every other character is returned as it is.
 char32_t AsciiForm(char32_t c);
+
+// Appends the code point to `out` in UTF-8.
+void AppendUtf8(std::string& out, char32_t c);
 
 inline bool IsAsciiDigit(char32_t c) {
     return c >= U'0' && c <= U'9';
