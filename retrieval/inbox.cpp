@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "codes/verification_code.h"
 #include "pages/listing_page.h"
 #include "retrieval/copy_actions.h"
 #include "retrieval/message_codes.h"
@@ -72,7 +73,7 @@ void Inbox::ShowNumberMenu(const EventArgs& args) {
 void Inbox::ShowMessageMenu(const EventArgs& args) {
     const int row = SelectedRow(kMainWindow, kMessageList);
     std::vector<MenuItem> items;
-    if (const std::optional<Text> code = CodeOf(GetCellText(kMainWindow, kMessageList, row, 1))) {
+    if (const auto code = FindVerificationCode(GetCellText(kMainWindow, kMessageList, row, 1))) {
         items.push_back({.caption = Gbk("复制验证码 ") + *code,
                          .action = [code = *code] { CopyCodeOfMessage(code); }});
     }

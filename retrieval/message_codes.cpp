@@ -10,14 +10,10 @@
 
 namespace smsdock {
 
-std::optional<Text> CodeOf(const Text& message) {
-    return FindVerificationCode(message);
-}
-
-RowMarks CodeMarks(const Text& message) {
-    const std::optional<Text> code = CodeOf(message);
-    if (!code) return {};
-    RowMarks marks{.toolTip = Gbk("双击复制验证码 ") + *code};
+RowMarks CodeMarks(const Text& message, bool isNew) {
+    const std::optional<Text> code = FindVerificationCode(message);
+    if (!code) return {.marked = isNew};
+    RowMarks marks{.marked = isNew, .toolTip = Gbk("双击复制验证码 ") + *code};
     if (const auto span = CodeSpanIn(message, code->str())) {
         marks.emphasisColumn = 1;
         marks.emphasisStart = span->start;
@@ -29,7 +25,7 @@ RowMarks CodeMarks(const Text& message) {
 void CopySelectedMessageCode() {
     const int row = SelectedRow(kMainWindow, kMessageList);
     if (row < 0) return;
-    if (const std::optional<Text> code = CodeOf(GetCellText(kMainWindow, kMessageList, row, 1)))
+    if (const auto code = FindVerificationCode(GetCellText(kMainWindow, kMessageList, row, 1)))
         CopyCodeOfMessage(*code);
 }
 

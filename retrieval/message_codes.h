@@ -10,12 +10,10 @@
 
 namespace smsdock {
 
-// The code of a message cell as FindVerificationCode reads it.
-std::optional<Text> CodeOf(const Text& message);
-
 // The marks of a message row whose content is `message`: the hint "双击复制验证码 CODE" and the
-// code emphasized where the cell writes it. No marks without a code.
-RowMarks CodeMarks(const Text& message);
+// code emphasized where the cell writes it (none without a code), and the marked colour of a new
+// message when `isNew`.
+RowMarks CodeMarks(const Text& message, bool isNew = false);
 
 // Double-click of the message list: puts the selected message's code alone on the clipboard
 // and says so in the status line. A row without a code, or no row, changes nothing.

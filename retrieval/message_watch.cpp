@@ -91,6 +91,16 @@ void ShowCountdown(WatchRun& run, Clock::duration left) {
     SetCaption(kMainWindow, kStatusLine, run.countdown);
 }
 
+// Whether the message list holds exactly these cells, and no row beyond them. Window thread.
+bool ListShows(const std::vector<std::vector<Text>>& cells) {
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        for (std::size_t column = 0; column < cells[i].size(); ++column)
+            if (GetCellText(kMainWindow, kMessageList, static_cast<int>(i),
+                            static_cast<int>(column)) != cells[i][column])
+                return false;
+    return GetCellText(kMainWindow, kMessageList, static_cast<int>(cells.size()), 0).empty();
+}
+
 // The message list as a read of the watch shows it: the rows in page order, a new one with "新"
 // before its number and in the marked colour, every code emphasized. A list that already shows
 // exactly that is left alone, so its selection stays. Window thread.
@@ -100,26 +110,12 @@ void ShowMessages(const std::vector<MessageRow>& rows, const std::vector<bool>& 
     for (std::size_t i = 0; i < rows.size(); ++i)
         cells.push_back({(isNew[i] ? Gbk("新") : Text()) + IntToText(static_cast<int>(i) + 1),
                          rows[i].content, rows[i].time});
-    bool same = true;
-    for (std::size_t i = 0; same && i <= cells.size(); ++i) {
-        const int row = static_cast<int>(i);
-        if (i == cells.size()) {
-            // One row more in the list than in the read: not the same.
-            same = GetCellText(kMainWindow, kMessageList, row, 0).empty();
-            break;
-        }
-        for (int column = 0; same && column < 3; ++column)
-            same = GetCellText(kMainWindow, kMessageList, row, column) ==
-                   cells[i][static_cast<std::size_t>(column)];
-    }
-    if (same) return;
+    if (ListShows(cells)) return;
     DeleteAllRows(kMainWindow, kMessageList);
     AppendRows(kMainWindow, kMessageList, cells);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        RowMarks marks = CodeMarks(rows[i].content);
-        marks.marked = isNew[i];
-        SetRowMarks(kMainWindow, kMessageList, static_cast<int>(i), marks);
-    }
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        SetRowMarks(kMainWindow, kMessageList, static_cast<int>(i),
+                    CodeMarks(rows[i].content, isNew[i]));
 }
 
 // A code that arrived: on the clipboard, in the status line, and drawn to the user's attention.
@@ -153,6 +149,7 @@ void Watch(const std::shared_ptr<WatchRun>& run) {
     const auto start = Clock::now();
     const auto deadline = start + run->timing.duration;
     auto nextRead = start + NextReadGap(run->timing, random);
+    auto nextCountdown = start;
     for (;;) {
         // Between reads: the count-down once a tick; a read never starts while another request
         // of the window is under way.
@@ -168,11 +165,15 @@ void Watch(const std::shared_ptr<WatchRun>& run) {
             }
             const bool due = now >= nextRead;
             if (due && !RequestUnderWay()) break;
-            RunAsOneUnit([&] {
-                if (!run->ended) ShowCountdown(*run, deadline - now);
-            });
-            const auto wakeAt = std::min(
-                {now + run->timing.tick, deadline, due ? now + run->timing.tick / 10 : nextRead});
+            if (now >= nextCountdown) {
+                RunAsOneUnit([&] {
+                    if (!run->ended) ShowCountdown(*run, deadline - now);
+                });
+                nextCountdown = now + run->timing.tick;
+            }
+            // A due read looks again soon whether the other request has ended.
+            const auto wakeAt =
+                std::min({nextCountdown, deadline, due ? now + run->timing.tick / 10 : nextRead});
             if (!run->SleepUntil(wakeAt)) return;
         }
         nextRead = Clock::now() + NextReadGap(run->timing, random);
@@ -228,9 +229,7 @@ void MessageWatch::MarkNewMessages() {
                                  GetCellText(kMainWindow, kMessageList, row, 2)};
         if (!run_->tracker.IsNew(message)) continue;
         SetCellText(kMainWindow, kMessageList, row, 0, Gbk("新") + index);
-        RowMarks marks = CodeMarks(message.content);
-        marks.marked = true;
-        SetRowMarks(kMainWindow, kMessageList, row, marks);
+        SetRowMarks(kMainWindow, kMessageList, row, CodeMarks(message.content, true));
     }
 }
 

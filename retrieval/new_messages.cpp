@@ -1,6 +1,6 @@
 #include "retrieval/new_messages.h"
 
-#include "retrieval/message_codes.h"
+#include "codes/verification_code.h"
 
 namespace smsdock {
 
@@ -17,7 +17,7 @@ WatchRead NewMessageTracker::Read(const std::vector<MessageRow>& rows) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (!IsNew(rows[i])) continue;
         read.isNew[i] = true;
-        const std::optional<Text> code = CodeOf(rows[i].content);
+        const std::optional<Text> code = FindVerificationCode(rows[i].content);
         if (!code) continue;
         // Only the newest new code counts; older ones that arrived with it are passed over for
         // good, and nothing is copied twice.

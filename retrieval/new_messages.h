@@ -29,7 +29,6 @@ class NewMessageTracker {
     WatchRead Read(const std::vector<MessageRow>& rows);
     // Whether a message would count as new now, without taking a read.
     bool IsNew(const MessageRow& row) const;
-    bool HasBaseline() const { return baseline_.has_value(); }
 
   private:
     using Key = std::pair<std::string, std::string>;  // text and time: one message

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QPointer>
 #include <QTimer>
 
 #include "ui/application.h"
