@@ -1,12 +1,11 @@
 #include "http/tls_trust.h"
 
-#include <openssl/ssl.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include "http/curl_easy.h"
+#include "http/utf8_path.h"
 
 namespace smsdock {
 
@@ -27,9 +26,10 @@ CaFileIdentity IdentifyCaFile() {
     CaFileIdentity identity;
     identity.path = variable ? variable : "";
     if (identity.path.empty()) return identity;
+    const std::filesystem::path file = Utf8Path(identity.path);
     std::error_code error;
-    identity.size = std::filesystem::file_size(identity.path, error);
-    if (!error) identity.modified = std::filesystem::last_write_time(identity.path, error);
+    identity.size = std::filesystem::file_size(file, error);
+    if (!error) identity.modified = std::filesystem::last_write_time(file, error);
     identity.readable = !error;
     if (error) identity.size = 0;
     return identity;
@@ -42,8 +42,8 @@ struct TrustCache {
 };
 
 TrustCache& Cache() {
-    // libcurl (and OpenSSL with it) is set up before the cache exists, so that at exit the cache
-    // lets go of its store and share before OpenSSL's own clean-up runs.
+    // libcurl (and its TLS library with it) is set up before the cache exists, so that at exit
+    // the cache lets go of its anchors and share before the TLS library's own clean-up runs.
     CurlEasy::InitLibrary();
     static TrustCache cache;
     return cache;
@@ -51,7 +51,7 @@ TrustCache& Cache() {
 
 }  // namespace
 
-TlsTrust::TlsTrust(std::string extraBundleFile) : extraBundleFile_(std::move(extraBundleFile)) {}
+TlsTrust::TlsTrust(std::string extraBundleFile) : anchors_(std::move(extraBundleFile)) {}
 
 std::shared_ptr<const TlsTrust> TlsTrust::Current() {
     const CaFileIdentity identity = IdentifyCaFile();
@@ -64,32 +64,8 @@ std::shared_ptr<const TlsTrust> TlsTrust::Current() {
     return cache.trust;
 }
 
-X509_STORE* TlsTrust::Store() const {
-    std::call_once(built_,
-                   [this] { store_ = BuildTrustStore(SystemTrustSources(extraBundleFile_)); });
-    return store_.get();
-}
-
-// libcurl 7.88 (OpenSSL back end) makes a fresh SSL_CTX for every connection and calls this
-// callback on it before the handshake; only afterwards, once the ClientHello is out, does it
-// load its CA file and directory into the context's own store and set its verification flags
-// there. The shared store therefore goes in as the context's verify store: the handshake checks
-// the peer against it alone, and libcurl's later writes land in the context's private store,
-// which ApplyTo leaves empty by naming no CA file or directory.
-CURLcode TlsTrust::OnSslContext(CURL*, void* sslContext, void* self) {
-    X509_STORE* store = static_cast<const TlsTrust*>(self)->Store();
-    if (!store) return CURLE_OUT_OF_MEMORY;
-    if (SSL_CTX_set1_verify_cert_store(static_cast<SSL_CTX*>(sslContext), store) != 1) {
-        return CURLE_SSL_CACERT_BADFILE;
-    }
-    return CURLE_OK;
-}
-
 void TlsTrust::ApplyTo(CURL* curl) const {
-    curl_easy_setopt(curl, CURLOPT_CAINFO, nullptr);
-    curl_easy_setopt(curl, CURLOPT_CAPATH, nullptr);
-    curl_easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, &TlsTrust::OnSslContext);
-    curl_easy_setopt(curl, CURLOPT_SSL_CTX_DATA, this);
+    anchors_.ApplyTo(curl);
     if (sessions_.get()) curl_easy_setopt(curl, CURLOPT_SHARE, sessions_.get());
 }
 

@@ -1,7 +1,6 @@
 #include "http/transfer_failure.h"
 
-#include <cerrno>
-
+#include "http/connect_errors.h"
 #include "http/transfer_limits.h"
 
 namespace smsdock {
@@ -42,16 +41,11 @@ std::string LibcurlWords(const FailureFacts& facts) {
 }
 
 std::string ConnectFailure(const FailureFacts& facts) {
-    switch (facts.osErrno) {
-        case ECONNREFUSED:
-            return "connection refused";
-        case ENETUNREACH:
-            return "network unreachable";
-        case EHOSTUNREACH:
-            return "host unreachable";
-        default:
-            return LibcurlWords(facts);
-    }
+    const ConnectErrors& errors = PlatformConnectErrors();
+    if (facts.osErrno == errors.refused) return "connection refused";
+    if (facts.osErrno == errors.networkUnreachable) return "network unreachable";
+    if (facts.osErrno == errors.hostUnreachable) return "host unreachable";
+    return LibcurlWords(facts);
 }
 
 // The host of "host:port" (an IPv6 address in brackets keeps them).

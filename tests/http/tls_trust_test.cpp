@@ -11,7 +11,7 @@
 #include <string>
 
 #include "http/http_request.h"
-#include "http/trust_store.h"
+#include "http/openssl/trust_store.h"
 #include "tests/http/exchange_helpers.h"
 #include "tests/support/raw_http_server.h"
 

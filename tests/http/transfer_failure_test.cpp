@@ -1,8 +1,7 @@
 #include "http/transfer_failure.h"
+#include "http/connect_errors.h"
 
 #include <gtest/gtest.h>
-
-#include <cerrno>
 
 namespace smsdock {
 namespace {
@@ -28,9 +27,11 @@ TEST(DescribeFailureTest, NamesWhatCouldNotBeReachedAndKeepsLibcurlsWordsOnOneLi
         {Facts(CURLE_COULDNT_RESOLVE_PROXY,
                [](FailureFacts& f) { f.proxy = "proxy.example:3128"; }),
          HttpFailure::kNoConnection, "could not resolve proxy proxy.example"},
-        {Facts(CURLE_COULDNT_CONNECT, [](FailureFacts& f) { f.osErrno = ENETUNREACH; }),
+        {Facts(CURLE_COULDNT_CONNECT,
+               [](FailureFacts& f) { f.osErrno = PlatformConnectErrors().networkUnreachable; }),
          HttpFailure::kNoConnection, "network unreachable"},
-        {Facts(CURLE_COULDNT_CONNECT, [](FailureFacts& f) { f.osErrno = EHOSTUNREACH; }),
+        {Facts(CURLE_COULDNT_CONNECT,
+               [](FailureFacts& f) { f.osErrno = PlatformConnectErrors().hostUnreachable; }),
          HttpFailure::kNoConnection, "host unreachable"},
         {Facts(CURLE_COULDNT_CONNECT,
                [](FailureFacts& f) { f.errorText = "Failed to connect\r\nsomewhere\n"; }),

@@ -1,4 +1,4 @@
-#include "http/trust_store.h"
+#include "http/openssl/trust_store.h"
 
 #include <curl/curl.h>
 #include <openssl/err.h>
