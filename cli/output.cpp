@@ -1,12 +1,30 @@
 #include "cli/output.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
-#include <cstdio>
 
 #include "cli/utf8_output.h"
 
 namespace smsdock::cli {
 namespace {
+
+// Objects keep their members in the order written.
+using Json = nlohmann::ordered_json;
+
+// One line of JSON. Text that is not valid UTF-8 has each bad byte replaced by U+FFFD, so the
+// output is valid JSON whatever a page sent.
+std::string Dump(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Json MessageObject(const Message& message, int index) {
+    return {{"index", index},
+            {"text", message.text},
+            {"raw", message.raw},
+            {"time", message.time},
+            {"code", message.code ? Json(*message.code) : Json(nullptr)}};
+}
 
 int IndexWidth(std::size_t count) {
     return static_cast<int>(std::to_string(std::max<std::size_t>(count, 1)).size());
@@ -22,39 +40,6 @@ int WidestOf(const std::vector<T>& items, Field field) {
 
 }  // namespace
 
-std::string JsonString(const std::string& utf8) {
-    std::string out = "\"";
-    for (const char c : utf8) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (byte < 0x20 || byte == 0x7F) {
-                    char escaped[8];
-                    std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-                    out += escaped;
-                } else {
-                    out += c;
-                }
-        }
-    }
-    return out + "\"";
-}
-
 std::string NumbersAsText(const NumberListing& listing) {
     const int indexWidth = IndexWidth(listing.numbers.size());
     std::string out;
@@ -66,18 +51,18 @@ std::string NumbersAsText(const NumberListing& listing) {
 }
 
 std::string NumbersAsJson(const NumberListing& listing) {
-    std::string out = "{\"platform\": ";
-    out += listing.platform == Platform::Domestic ? "\"domestic\"" : "\"foreign\"";
-    out += ", \"page\": " + std::to_string(listing.page);
-    out += ", \"pages\": " + std::to_string(listing.pages);
-    out += ", \"numbers\": [";
+    Json numbers = Json::array();
     for (std::size_t i = 0; i < listing.numbers.size(); ++i) {
         const ListedNumber& n = listing.numbers[i];
-        if (i > 0) out += ", ";
-        out += "{\"index\": " + std::to_string(i + 1) + ", \"number\": " + JsonString(n.number) +
-               ", \"display\": " + JsonString(n.display) + "}";
+        numbers.push_back({{"index", i + 1}, {"number", n.number}, {"display", n.display}});
     }
-    return out + "]}\n";
+    const Json out = {
+        {"platform", listing.platform == Platform::Domestic ? "domestic" : "foreign"},
+        {"page", listing.page},
+        {"pages", listing.pages},
+        {"numbers", std::move(numbers)},
+    };
+    return Dump(out) + "\n";
 }
 
 std::string MessagesAsText(const std::vector<Message>& messages) {
@@ -100,18 +85,14 @@ std::string MessagesAsText(const std::vector<Message>& messages) {
 }
 
 std::string MessageAsJson(const Message& message, int index) {
-    return "{\"index\": " + std::to_string(index) + ", \"text\": " + JsonString(message.text) +
-           ", \"raw\": " + JsonString(message.raw) + ", \"time\": " + JsonString(message.time) +
-           ", \"code\": " + (message.code ? JsonString(*message.code) : "null") + "}";
+    return Dump(MessageObject(message, index));
 }
 
 std::string MessagesAsJson(const std::string& number, const std::vector<Message>& messages) {
-    std::string out = "{\"number\": " + JsonString(number) + ", \"messages\": [";
-    for (std::size_t i = 0; i < messages.size(); ++i) {
-        if (i > 0) out += ", ";
-        out += MessageAsJson(messages[i], static_cast<int>(i) + 1);
-    }
-    return out + "]}\n";
+    Json list = Json::array();
+    for (std::size_t i = 0; i < messages.size(); ++i)
+        list.push_back(MessageObject(messages[i], static_cast<int>(i) + 1));
+    return Dump(Json{{"number", number}, {"messages", std::move(list)}}) + "\n";
 }
 
 }  // namespace smsdock::cli

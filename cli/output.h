@@ -1,6 +1,7 @@
 #pragma once
 
-// How smsdock-cli prints what it read: aligned lines for a terminal, or one JSON object.
+// How smsdock-cli prints what it read: aligned lines for a terminal, or one JSON object per line
+// (nlohmann/json writes it).
 
 #include <string>
 #include <vector>
@@ -8,9 +9,6 @@
 #include "cli/site_reading.h"
 
 namespace smsdock::cli {
-
-// A JSON string literal of UTF-8 text, quotes included.
-std::string JsonString(const std::string& utf8);
 
 std::string NumbersAsText(const NumberListing& listing);
 std::string NumbersAsJson(const NumberListing& listing);

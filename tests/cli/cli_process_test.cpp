@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <future>
 #include <string>
@@ -58,16 +57,13 @@ const std::string kPlainRow = Row("您的快递已放入丰巢柜，请   及时
 const std::string kKoreanRow =
     Row("[웹발신] 인증번호 [778899]를 입력해주세요", "2024-06-18 19:30:00");
 
-QJsonObject ParseObject(const std::string& json) {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(json), &error);
-    EXPECT_EQ(error.error, QJsonParseError::NoError) << json;
-    EXPECT_TRUE(document.isObject()) << json;
-    return document.object();
-}
+using Json = nlohmann::json;
 
-std::string S(const QJsonValue& value) {
-    return value.toString().toStdString();
+Json ParseObject(const std::string& json) {
+    Json document = Json::parse(json, nullptr, false);
+    EXPECT_FALSE(document.is_discarded()) << json;
+    EXPECT_TRUE(document.is_object()) << json;
+    return document.is_object() ? document : Json::object();
 }
 
 class CliTest : public ::testing::Test {
@@ -106,30 +102,30 @@ TEST_F(CliTest, NumbersAsJsonForBothPlatformsAndALaterPage) {
     ASSERT_EQ(domestic.exitStatus, 0) << domestic.err;
     EXPECT_EQ(domestic.err, "");
     ASSERT_EQ(domestic.out.back(), '\n');
-    const QJsonObject d = ParseObject(domestic.out);
-    EXPECT_EQ(S(d["platform"]), "domestic");
-    EXPECT_EQ(d["page"].toInt(), 1);
-    EXPECT_EQ(d["pages"].toInt(), 7) << "the last pagination link";
-    ASSERT_EQ(d["numbers"].toArray().size(), 2);
-    const QJsonObject first = d["numbers"].toArray()[0].toObject();
-    EXPECT_EQ(first["index"].toInt(), 1);
-    EXPECT_EQ(S(first["number"]), "17052412345");
-    EXPECT_EQ(S(first["display"]), "17052412345");
+    Json d = ParseObject(domestic.out);
+    EXPECT_EQ(d["platform"], "domestic");
+    EXPECT_EQ(d["page"], 1);
+    EXPECT_EQ(d["pages"], 7) << "the last pagination link";
+    ASSERT_EQ(d["numbers"].size(), 2);
+    Json first = d["numbers"][0];
+    EXPECT_EQ(first["index"], 1);
+    EXPECT_EQ(first["number"], "17052412345");
+    EXPECT_EQ(first["display"], "17052412345");
 
-    const QJsonObject f = ParseObject(Cli({"numbers", "--foreign", "--json"}).out);
-    EXPECT_EQ(S(f["platform"]), "foreign");
-    EXPECT_EQ(f["pages"].toInt(), 0) << "no pagination links";
-    const QJsonArray foreign = f["numbers"].toArray();
+    Json f = ParseObject(Cli({"numbers", "--foreign", "--json"}).out);
+    EXPECT_EQ(f["platform"], "foreign");
+    EXPECT_EQ(f["pages"], 0) << "no pagination links";
+    Json foreign = f["numbers"];
     ASSERT_EQ(foreign.size(), 2);
-    EXPECT_EQ(S(foreign[0].toObject()["number"]), "5550100");
-    EXPECT_EQ(S(foreign[0].toObject()["display"]), "+1 5550100");
-    EXPECT_EQ(S(foreign[1].toObject()["number"]), "") << "no space after the code: no number";
-    EXPECT_EQ(S(foreign[1].toObject()["display"]), "+447700900123");
+    EXPECT_EQ(foreign[0]["number"], "5550100");
+    EXPECT_EQ(foreign[0]["display"], "+1 5550100");
+    EXPECT_EQ(foreign[1]["number"], "") << "no space after the code: no number";
+    EXPECT_EQ(foreign[1]["display"], "+447700900123");
 
-    const QJsonObject later = ParseObject(Cli({"numbers", "--page", "3", "--json"}).out);
-    EXPECT_EQ(later["page"].toInt(), 3);
-    EXPECT_EQ(later["pages"].toInt(), 12);
-    EXPECT_EQ(S(later["numbers"].toArray()[0].toObject()["number"]), "16500000003");
+    Json later = ParseObject(Cli({"numbers", "--page", "3", "--json"}).out);
+    EXPECT_EQ(later["page"], 3);
+    EXPECT_EQ(later["pages"], 12);
+    EXPECT_EQ(later["numbers"][0]["number"], "16500000003");
     EXPECT_EQ(secondary_.Requests().at(0).path, "/dl/3.html");
 
     const ProcessResult text = Cli({"numbers"});
@@ -139,26 +135,26 @@ TEST_F(CliTest, NumbersAsJsonForBothPlatformsAndALaterPage) {
 TEST_F(CliTest, MessagesCarryTheirTextRawCellTimeAndCode) {
     const ProcessResult result = Cli({"messages", "17052412345", "--json"});
     ASSERT_EQ(result.exitStatus, 0) << result.err;
-    const QJsonObject o = ParseObject(result.out);
-    EXPECT_EQ(S(o["number"]), "17052412345");
-    const QJsonArray messages = o["messages"].toArray();
+    Json o = ParseObject(result.out);
+    EXPECT_EQ(o["number"], "17052412345");
+    Json messages = o["messages"];
     ASSERT_EQ(messages.size(), 3);
 
-    const QJsonObject code = messages[0].toObject();
-    EXPECT_EQ(code["index"].toInt(), 1);
-    EXPECT_EQ(S(code["raw"]), "【某宝】验证码&amp;<b>482913</b>，5分钟内有效。");
-    EXPECT_EQ(S(code["text"]), "【某宝】验证码&482913，5分钟内有效。");
-    EXPECT_EQ(S(code["time"]), "2024-06-18 19:57:12");
-    EXPECT_EQ(S(code["code"]), "482913");
+    Json code = messages[0];
+    EXPECT_EQ(code["index"], 1);
+    EXPECT_EQ(code["raw"], "【某宝】验证码&amp;<b>482913</b>，5分钟内有效。");
+    EXPECT_EQ(code["text"], "【某宝】验证码&482913，5分钟内有效。");
+    EXPECT_EQ(code["time"], "2024-06-18 19:57:12");
+    EXPECT_EQ(code["code"], "482913");
 
-    const QJsonObject plain = messages[1].toObject();
-    EXPECT_EQ(S(plain["text"]), "您的快递已放入丰巢柜，请 及时取件");
-    EXPECT_TRUE(plain["code"].isNull());
+    Json plain = messages[1];
+    EXPECT_EQ(plain["text"], "您的快递已放入丰巢柜，请 及时取件");
+    EXPECT_TRUE(plain["code"].is_null());
 
     // Hangul is not in GBK; the tool still reads it whole.
-    const QJsonObject korean = messages[2].toObject();
-    EXPECT_EQ(S(korean["raw"]), "[웹발신] 인증번호 [778899]를 입력해주세요");
-    EXPECT_EQ(S(korean["code"]), "778899");
+    Json korean = messages[2];
+    EXPECT_EQ(korean["raw"], "[웹발신] 인증번호 [778899]를 입력해주세요");
+    EXPECT_EQ(korean["code"], "778899");
 
     const ProcessResult text = Cli({"messages", "17052412345"});
     EXPECT_EQ(text.out.substr(0, text.out.find('\n')),
@@ -166,7 +162,8 @@ TEST_F(CliTest, MessagesCarryTheirTextRawCellTimeAndCode) {
 
     const ProcessResult empty = Cli({"messages", "13800000000", "--json"});
     EXPECT_EQ(empty.exitStatus, 0);
-    EXPECT_EQ(empty.out, "{\"number\": \"13800000000\", \"messages\": []}\n");
+    EXPECT_EQ(empty.out, R"({"number":"13800000000","messages":[]})"
+                         "\n");
 }
 
 TEST_F(CliTest, UsageErrorsExitTwoWithTheUsageOnStandardError) {
@@ -250,10 +247,10 @@ TEST_F(CliTest, WaitCatchesALateMessageFromTheNamedSender) {
     const auto took = std::chrono::steady_clock::now() - start;
     ASSERT_EQ(result.exitStatus, 0) << result.err;
     EXPECT_EQ(result.err, "") << "no status line when standard error is no terminal";
-    const QJsonObject found = ParseObject(result.out);
-    EXPECT_EQ(S(found["code"]), "7777");
-    EXPECT_EQ(found["index"].toInt(), 2);
-    EXPECT_EQ(S(found["time"]), "2024-06-18 20:00:30");
+    Json found = ParseObject(result.out);
+    EXPECT_EQ(found["code"], "7777");
+    EXPECT_EQ(found["index"], 2);
+    EXPECT_EQ(found["time"], "2024-06-18 20:00:30");
     EXPECT_EQ(MessageReads(number), 2);
     EXPECT_GE(took, 10s);
 }

@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "cli/code_wait.h"
 #include "cli/output.h"
@@ -118,8 +119,18 @@ TEST(OutputTest, WritesUtf8ThatKeepsWhatThePageSaid) {
         EXPECT_EQ(ToUtf8(Utf8ToAnsiWithReferences(Text(c.pageUtf8))), c.out);
 }
 
-TEST(OutputTest, JsonStringsEscapeWhatJsonRequires) {
-    EXPECT_EQ(JsonString("a\"b\\c\n\t\x01 中"), R"("a\"b\\c\n\t\u0001 中")");
+TEST(OutputTest, JsonStaysValidWhateverTheTextHolds) {
+    // Quotes, backslashes and control characters escaped; a byte that is no UTF-8 replaced.
+    const Message tricky = M("<b>\"x\"</b>", "10:00\x01", std::nullopt, "a\"b\\c\n\t 中 \xFF!");
+    const nlohmann::json parsed = nlohmann::json::parse(MessagesAsJson("170", {tricky}));
+    const nlohmann::json& message = parsed["messages"][0];
+    EXPECT_EQ(message["index"], 1);
+    EXPECT_EQ(message["text"], "a\"b\\c\n\t 中 \uFFFD!");
+    EXPECT_EQ(message["raw"], "<b>\"x\"</b>");
+    EXPECT_EQ(message["time"], "10:00\x01");
+    EXPECT_TRUE(message["code"].is_null());
+    EXPECT_EQ(MessagesAsJson("13800000000", {}), R"({"number":"13800000000","messages":[]})"
+                                                 "\n");
 }
 
 TEST(OutputTest, TextColumnsLineUpByTerminalColumns) {
