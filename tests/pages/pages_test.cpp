@@ -6,6 +6,7 @@
 
 #include "pages/listing_page.h"
 #include "pages/message_page.h"
+#include "tests/support/environment.h"
 #include "text/gbk_literal.h"
 
 namespace smsdock {
@@ -13,8 +14,8 @@ namespace {
 
 // The site settings are read once per process; these tests own theirs.
 const bool kSitesSet = [] {
-    setenv("SMSDOCK_PRIMARY_SITE", "https://one.example", 1);
-    setenv("SMSDOCK_SECONDARY_SITE", "https://two.example:8443", 1);
+    testing::SetEnvironment("SMSDOCK_PRIMARY_SITE", "https://one.example");
+    testing::SetEnvironment("SMSDOCK_SECONDARY_SITE", "https://two.example:8443");
     return true;
 }();
 

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine in a private prefix, quietly: the emulator of the Windows
+# build's tests (CMAKE_CROSSCOMPILING_EMULATOR), and the way to try smsdock-cli.exe by hand.
+#
+#   cmake/windows/wine-run.sh PREFIX PROGRAM.exe [ARGUMENTS...]
+#
+# The prefix is made on first use (a few seconds) and then reused. A wineserver is kept alive
+# for half a minute after the last program ends, so that the next one starts in a tenth of a
+# second instead of two or three. Arguments and the environment reach the program as UTF-8.
+set -euo pipefail
+[[ $# -ge 2 ]] || { echo "usage: $0 PREFIX PROGRAM.exe [ARGUMENTS...]" >&2; exit 2; }
+export WINEPREFIX="$(realpath -m "$1")"  # Wine takes only an absolute path
+shift
+export WINEARCH=win64
+# No noise on stderr (tests compare it); WINEDEBUG=-all,err+module shows a missing DLL.
+export WINEDEBUG="${WINEDEBUG:--all}"
+# Skip the prompts to install Mono and Gecko, which nothing here needs.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+# Wine takes the command line and the environment in the Unix locale's encoding.
+export LC_ALL=C.UTF-8
+# No window manager integration or display for console programs.
+unset DISPLAY WAYLAND_DISPLAY
+
+if [[ ! -f "$WINEPREFIX/.smsdock-ready" ]]; then
+    mkdir -p "$(dirname "$WINEPREFIX")"
+    (
+        flock 9
+        if [[ ! -f "$WINEPREFIX/.smsdock-ready" ]]; then
+            wineboot --init >"$WINEPREFIX.log" 2>&1 ||
+                { cat "$WINEPREFIX.log" >&2; exit 1; }
+            wineserver --wait
+            touch "$WINEPREFIX/.smsdock-ready"
+        fi
+    ) 9>"$WINEPREFIX.lock"
+fi
+wineserver --persistent=30 >/dev/null 2>&1 || true
+exec wine "$@"
