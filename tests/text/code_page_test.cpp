@@ -189,6 +189,14 @@ TEST(GbkSubstitutionTest, EveryCharacterGbkLacksBecomesAQuestionMark) {
         {"emoji variation selector", u"\uFE0F", "\xEF\xB8\x8F"},
         {"combining grapheme joiner", u"\u034F", "\xCD\x8F"},
         {"emoji", u"\U0001F600", "\xF0\x9F\x98\x80"},
+        // Characters for which Windows has a look-alike ("best fit") in code page 936: never
+        // put in, on either platform.
+        {"superscript two", u"\u00B2", "\xC2\xB2"},
+        {"a with diaeresis", u"\u00E4", "\xC3\xA4"},
+        {"copyright sign", u"\u00A9", "\xC2\xA9"},
+        {"no-break space", u"\u00A0", "\xC2\xA0"},
+        {"bullet", u"\u2022", "\xE2\x80\xA2"},
+        {"katakana middle dot", u"\u30FB", "\xE3\x83\xBB"},
     };
     const Text expected("a?b");
     for (const Lacking& c : cases) {
@@ -268,6 +276,10 @@ TEST(EdgeConversionTest, GbkAndUtf16Strings) {
     // 号码 and the euro sign, which code page 936 has as the single byte 80.
     EXPECT_EQ(GbkToUtf16String(Text("\xBA\xC5\xC2\xEB \x80")), u"\u53F7\u7801 \u20AC");
     EXPECT_EQ(GbkToUtf16String(Text()), u"");
+    // A lead byte without its trail byte is one U+FFFD, and what follows stays itself.
+    EXPECT_EQ(GbkToUtf16String(Text("\xA4"
+                                    "9<\xBA")),
+              u"\uFFFD9<\uFFFD");
     EXPECT_EQ(Utf16StringToGbk(u"\u53F7\u7801 \u20AC"), Text("\xBA\xC5\xC2\xEB \x80"));
     EXPECT_EQ(Utf16StringToGbk(std::u16string_view(u"ab\0cd", 5)), Text("ab"));
     EXPECT_EQ(Utf16StringToGbk(u"e\u0301"), Text("e?"));

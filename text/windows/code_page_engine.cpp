@@ -16,7 +16,10 @@
 //   U+FFFD, as ICU counts them, and the well-formed runs go through Windows whole;
 // - characters outside the BMP and lone surrogates never reach WideCharToMultiByte for GBK,
 //   which lacks them all: each becomes one "?" here (Windows writes a pair as "??");
-// - WC_NO_BEST_FIT_CHARS: a character GBK lacks is "?", not a look-alike ("²" is not "2").
+// - WC_NO_BEST_FIT_CHARS: a character GBK lacks is "?", not a look-alike ("²" is not "2");
+// - a GBK lead byte without a trail byte after it (at the end, or before a byte that cannot
+//   trail) is one U+FFFD and the byte after it stays a character of its own, as ICU reads it:
+//   Windows would make both one "?" and so swallow the "<" or digit that follows.
 
 namespace smsdock::code_page_engine {
 
@@ -165,12 +168,48 @@ std::string EncodeGbk(std::u16string_view units, bool references) {
     return out;
 }
 
+// In GBK a byte from 81 to FE leads a pair, whose trail byte lies in 40..7E or 80..FE; 80 (the
+// euro sign) and FF stand alone.
+bool IsGbkLead(unsigned char b) {
+    return b >= 0x81 && b <= 0xFE;
+}
+
+bool IsGbkTrail(unsigned char b) {
+    return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFE);
+}
+
+// GBK as UTF-16: the well-formed runs through Windows, each lead byte without its trail as
+// U+FFFD.
+std::u16string DecodeGbk(std::string_view bytes) {
+    std::u16string units;
+    units.reserve(bytes.size());
+    std::size_t runStart = 0;
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        const auto b = static_cast<unsigned char>(bytes[at]);
+        if (!IsGbkLead(b)) {
+            ++at;
+            continue;
+        }
+        if (at + 1 < bytes.size() && IsGbkTrail(static_cast<unsigned char>(bytes[at + 1]))) {
+            at += 2;
+            continue;
+        }
+        AppendDecoded(kGbk, 0, bytes.substr(runStart, at - runStart), units);
+        units.push_back(u'\uFFFD');
+        runStart = ++at;
+    }
+    AppendDecoded(kGbk, 0, bytes.substr(runStart), units);
+    return units;
+}
+
 }  // namespace
 
 std::optional<std::u16string> Decode(int codePage, std::string_view bytes) {
     const std::optional<UINT> windowsCodePage = WindowsCodePage(codePage);
     if (!windowsCodePage) return std::nullopt;
     if (*windowsCodePage == kUtf8) return DecodeUtf8(bytes, u'\uFFFD');
+    if (*windowsCodePage == kGbk) return DecodeGbk(bytes);
     std::u16string units;
     AppendDecoded(*windowsCodePage, 0, bytes, units);
     return units;
@@ -188,10 +227,7 @@ std::string Utf8ToGbk(std::string_view utf8) {
 }
 
 std::u16string GbkToUtf16(std::string_view gbk) {
-    std::u16string units;
-    units.reserve(gbk.size());
-    AppendDecoded(kGbk, 0, gbk, units);
-    return units;
+    return DecodeGbk(gbk);
 }
 
 std::string Utf16ToGbk(std::u16string_view units) {
