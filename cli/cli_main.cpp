@@ -1,12 +1,11 @@
 #include "cli/cli_main.h"
 
-#include <cstdio>
-
 #include "cli/code_wait.h"
 #include "cli/command_line.h"
 #include "cli/exit_status.h"
 #include "cli/output.h"
 #include "cli/site_reading.h"
+#include "text/console.h"
 
 #ifndef SMSDOCK_VERSION
 #error "SMSDOCK_VERSION is set by the build"
@@ -16,8 +15,7 @@ namespace smsdock::cli {
 namespace {
 
 int Print(const std::string& text) {
-    std::fputs(text.c_str(), stdout);
-    std::fflush(stdout);
+    WriteUtf8(StandardStream::kOut, text);
     return kExitDone;
 }
 
@@ -44,14 +42,14 @@ int RunMessages(const Invocation& invocation) {
 }  // namespace
 
 void ReportUnreadable(const ReadFailure& failure) {
-    std::fprintf(stderr, "smsdock-cli: cannot read %s: %s\n", failure.url.c_str(),
-                 failure.reason.c_str());
+    WriteUtf8(StandardStream::kError,
+              "smsdock-cli: cannot read " + failure.url + ": " + failure.reason + "\n");
 }
 
 int RunCli(const std::vector<std::string>& args) {
     const ParsedCommandLine parsed = ParseCommandLine(args);
     if (!parsed.invocation) {
-        std::fprintf(stderr, "smsdock-cli: %s\n\n%s", parsed.error.c_str(), UsageText().c_str());
+        WriteUtf8(StandardStream::kError, "smsdock-cli: " + parsed.error + "\n\n" + UsageText());
         return kExitUsage;
     }
     const Invocation& invocation = *parsed.invocation;

@@ -1,11 +1,5 @@
 #include "cli/code_wait.h"
 
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -17,6 +11,7 @@
 #include "cli/exit_status.h"
 #include "cli/output.h"
 #include "text/case_fold.h"
+#include "text/console.h"
 
 namespace smsdock::cli {
 namespace {
@@ -25,33 +20,23 @@ using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 using std::chrono::seconds;
 
-bool StandardErrorIsTerminal() {
-#ifdef _WIN32
-    return _isatty(_fileno(stderr)) != 0;
-#else
-    return isatty(STDERR_FILENO) == 1;
-#endif
-}
-
 // The status line a person watching the terminal sees; nothing when standard error is not a
-// terminal, so scripts get errors only.
+// terminal (or a Windows console without virtual-terminal sequences), so scripts get errors only.
 class StatusLine {
   public:
-    StatusLine() : shown_(StandardErrorIsTerminal()) {}
+    StatusLine() : shown_(SupportsStatusLine(StandardStream::kError)) {}
     ~StatusLine() { Clear(); }
     StatusLine(const StatusLine&) = delete;
     StatusLine& operator=(const StatusLine&) = delete;
 
     void Show(const std::string& text) {
         if (!shown_) return;
-        std::fprintf(stderr, "\r\x1b[K%s", text.c_str());
-        std::fflush(stderr);
+        WriteUtf8(StandardStream::kError, "\r\x1b[K" + text);
         written_ = true;
     }
     void Clear() {
         if (!written_) return;
-        std::fputs("\r\x1b[K", stderr);
-        std::fflush(stderr);
+        WriteUtf8(StandardStream::kError, "\r\x1b[K");
         written_ = false;
     }
 
@@ -147,7 +132,7 @@ int RunWait(const Invocation& invocation) {
             const std::string out = invocation.json
                                         ? MessageAsJson(found->message, found->index) + "\n"
                                         : *found->message.code + "\n";
-            std::fputs(out.c_str(), stdout);
+            WriteUtf8(StandardStream::kOut, out);
             return kExitDone;
         }
     }
@@ -157,7 +142,7 @@ int RunWait(const Invocation& invocation) {
                          std::to_string(invocation.timeoutSeconds) + " seconds (" +
                          std::to_string(reads) + (reads == 1 ? " read" : " reads");
     if (!lastFailure.empty()) reason += "; the last read failed: " + lastFailure;
-    std::fprintf(stderr, "%s)\n", reason.c_str());
+    WriteUtf8(StandardStream::kError, reason + ")\n");
     return kExitTimedOut;
 }
 

@@ -1,0 +1,57 @@
+#include "text/console.h"
+
+#include <windows.h>
+
+#include "text/code_page.h"
+#include "text/code_page_engine.h"
+
+namespace smsdock {
+
+namespace {
+
+FILE* FileOf(StandardStream stream) {
+    return stream == StandardStream::kOut ? stdout : stderr;
+}
+
+HANDLE HandleOf(StandardStream stream) {
+    return GetStdHandle(stream == StandardStream::kOut ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
+}
+
+bool IsConsole(HANDLE handle, DWORD& mode) {
+    return handle != INVALID_HANDLE_VALUE && handle != nullptr && GetConsoleMode(handle, &mode);
+}
+
+}  // namespace
+
+void WriteUtf8(StandardStream stream, std::string_view utf8) {
+    FILE* file = FileOf(stream);
+    std::fflush(file);  // what the C library holds goes first
+    const HANDLE handle = HandleOf(stream);
+    DWORD mode = 0;
+    if (!IsConsole(handle, mode)) {
+        std::fwrite(utf8.data(), 1, utf8.size(), file);
+        std::fflush(file);
+        return;
+    }
+    const std::u16string units =
+        code_page_engine::Decode(kCodePageUtf8, utf8).value_or(std::u16string());
+    const auto* wide = reinterpret_cast<const wchar_t*>(units.data());
+    std::size_t left = units.size();
+    while (left > 0) {
+        DWORD written = 0;
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(left, 16 * 1024));
+        if (!WriteConsoleW(handle, wide, chunk, &written, nullptr) || written == 0) return;
+        wide += written;
+        left -= written;
+    }
+}
+
+bool SupportsStatusLine(StandardStream stream) {
+    const HANDLE handle = HandleOf(stream);
+    DWORD mode = 0;
+    if (!IsConsole(handle, mode)) return false;
+    if (mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING) return true;
+    return SetConsoleMode(handle, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
+}
+
+}  // namespace smsdock
