@@ -1,17 +1,17 @@
 #include "http/tls_trust.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include "http/curl_easy.h"
 #include "http/utf8_path.h"
+#include "state/site_settings.h"
 
 namespace smsdock {
 
 namespace {
 
-// Which file SMSDOCK_CA_FILE names, and which version of it.
+// Which file the CA file setting names, and which version of it.
 struct CaFileIdentity {
     std::string path;
     bool readable = false;
@@ -22,9 +22,8 @@ struct CaFileIdentity {
 };
 
 CaFileIdentity IdentifyCaFile() {
-    const char* variable = std::getenv("SMSDOCK_CA_FILE");
     CaFileIdentity identity;
-    identity.path = variable ? variable : "";
+    identity.path = CaFileSetting();
     if (identity.path.empty()) return identity;
     const std::filesystem::path file = Utf8Path(identity.path);
     std::error_code error;

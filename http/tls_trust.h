@@ -3,7 +3,8 @@
 // What every TLS exchange of the process verifies peers against, and the TLS sessions they
 // resume. Internal to http/.
 //
-// The trust anchors (the system's CAs and the file SMSDOCK_CA_FILE names, see
+// The trust anchors (the system's CAs and the file SMSDOCK_CA_FILE names, in the environment
+// or the settings file; see
 // http/trust_anchors.h) are gathered once, on the first TLS handshake, and then handed to every
 // handshake on any thread instead of each handle reading them again. They are gathered anew
 // only when SMSDOCK_CA_FILE comes to name another file, or the file changes.

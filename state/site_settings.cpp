@@ -1,7 +1,8 @@
 #include "state/site_settings.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include "state/environment.h"
+#include "state/settings_file.h"
+#include "text/console.h"
 
 namespace smsdock {
 namespace {
@@ -39,15 +40,24 @@ std::optional<int> ParsePort(std::string_view digits) {
     return port;
 }
 
-void Override(SiteOrigin& origin, const char* name, const EnvironmentLookup& lookup) {
-    const std::optional<std::string> value = lookup(name);
-    if (!value || value->empty()) return;
-    if (std::optional<SiteOrigin> parsed = ParseOrigin(*value)) {
-        origin = *parsed;
-        return;
+void Override(SiteOrigin& origin, const char* name, const std::vector<SettingSource>& sources) {
+    for (const SettingSource& source : sources) {
+        const std::optional<std::string> value = source.lookup(name);
+        if (!value || value->empty()) continue;
+        if (std::optional<SiteOrigin> parsed = ParseOrigin(*value)) {
+            origin = *parsed;
+            return;
+        }
+        WriteUtf8(StandardStream::kError, "smsdock: ignoring " + std::string(name) + "=" + *value +
+                                              source.where +
+                                              " (expected an origin such as https://host:port)\n");
     }
-    std::fprintf(stderr, "smsdock: ignoring %s=%s (expected an origin such as https://host:port)\n",
-                 name, value->c_str());
+}
+
+std::optional<std::string> FileValue(const SettingsFile& file, const char* name) {
+    const auto found = file.values.find(name);
+    if (found == file.values.end()) return std::nullopt;
+    return found->second;
 }
 
 }  // namespace
@@ -96,24 +106,39 @@ SiteSettings DefaultSiteSettings() {
     };
 }
 
-SiteSettings ReadSiteSettings(const EnvironmentLookup& lookup) {
+SiteSettings ReadSiteSettings(const std::vector<SettingSource>& sources) {
     SiteSettings settings = DefaultSiteSettings();
-    Override(settings.primary, "SMSDOCK_PRIMARY_SITE", lookup);
-    Override(settings.secondary, "SMSDOCK_SECONDARY_SITE", lookup);
-    Override(settings.notice, "SMSDOCK_NOTICE_SITE", lookup);
-    Override(settings.article, "SMSDOCK_ARTICLE_SITE", lookup);
+    Override(settings.primary, "SMSDOCK_PRIMARY_SITE", sources);
+    Override(settings.secondary, "SMSDOCK_SECONDARY_SITE", sources);
+    Override(settings.notice, "SMSDOCK_NOTICE_SITE", sources);
+    Override(settings.article, "SMSDOCK_ARTICLE_SITE", sources);
     return settings;
+}
+
+std::vector<SettingSource> ProcessSettingSources() {
+    const SettingsFile& file = ProcessSettingsFile();
+    return {
+        {"", EnvironmentVariable},
+        {" in " + Utf8Of(file.path), [&file](const char* name) { return FileValue(file, name); }},
+    };
 }
 
 const SiteSettings& Sites() {
     // Initialised once, thread-safely, and never changed afterwards.
-    static const SiteSettings settings =
-        ReadSiteSettings([](const char* name) -> std::optional<std::string> {
-            const char* value = std::getenv(name);
-            if (!value) return std::nullopt;
-            return std::string(value);
-        });
+    static const SiteSettings settings = ReadSiteSettings(ProcessSettingSources());
     return settings;
+}
+
+std::string CaFileSetting() {
+    if (std::optional<std::string> variable = EnvironmentVariable("SMSDOCK_CA_FILE");
+        variable && !variable->empty()) {
+        return *variable;
+    }
+    const SettingsFile& file = ProcessSettingsFile();
+    const std::optional<std::string> value = FileValue(file, "SMSDOCK_CA_FILE");
+    if (!value || value->empty()) return std::string();
+    const std::filesystem::path named(std::u8string(value->begin(), value->end()));
+    return Utf8Of(named.is_absolute() ? named : file.path.parent_path() / named);
 }
 
 }  // namespace smsdock

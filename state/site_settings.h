@@ -1,23 +1,26 @@
 #pragma once
 
-// Where SmsDock reads from: the two number sites, the notice blog and the article site. Each is
-// an origin (scheme, host, optional port) with a compiled-in default that an environment
-// variable can replace; the variables are read once, the first time the settings are asked for.
+// Where SmsDock reads from: the two number sites, the notice blog and the article site, and
+// whom it trusts besides the system's CAs. Each site is an origin (scheme, host, optional port)
+// with a compiled-in default; a setting replaces it, taken from the environment variable, else
+// from the settings file (state/settings_file.h). The sites are read once, the first time they
+// are asked for.
 //
-//   SMSDOCK_PRIMARY_SITE    first listing pages and message pages     default
-//   https://numbers.example SMSDOCK_SECONDARY_SITE  pages chosen in the page selector default
-//   https://mirror.numbers.example SMSDOCK_NOTICE_SITE     the notice document and its marker
-//   default http://notice.example SMSDOCK_ARTICLE_SITE    the update article default
-//   https://articles.example
+//   SMSDOCK_PRIMARY_SITE    first listing pages and message pages   https://numbers.example
+//   SMSDOCK_SECONDARY_SITE  pages chosen in the page selector       https://mirror.numbers.example
+//   SMSDOCK_NOTICE_SITE     the notice document and its marker      http://notice.example
+//   SMSDOCK_ARTICLE_SITE    the update article                      https://articles.example
+//   SMSDOCK_CA_FILE         a PEM file of CA certificates to trust besides the system's
 //
 // A value is an origin such as "https://127.0.0.1:8443" (a trailing "/" is accepted). A value
-// that is not a plain http or https origin is ignored, with one line on stderr, and the default
-// stays in force.
+// that is not a plain http or https origin is ignored, with one line on stderr, and the next
+// source (the file after the environment), else the default, stays in force.
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "text/text.h"
 
@@ -50,11 +53,25 @@ struct SiteSettings {
 // The compiled-in defaults.
 SiteSettings DefaultSiteSettings();
 
-// The defaults with the overrides that `lookup` gives for the variable names above applied.
-using EnvironmentLookup = std::function<std::optional<std::string>(const char* name)>;
-SiteSettings ReadSiteSettings(const EnvironmentLookup& lookup);
+// One place settings come from.
+struct SettingSource {
+    // How a message names it: empty for the environment, " in <file>" for a settings file.
+    std::string where;
+    std::function<std::optional<std::string>(const char* name)> lookup;
+};
 
-// The settings of this process, read from the environment on first use and fixed from then on.
+// The defaults, each replaced by the first valid value the sources give for its name.
+SiteSettings ReadSiteSettings(const std::vector<SettingSource>& sources);
+
+// The sources of this process: the environment, then the settings file.
+std::vector<SettingSource> ProcessSettingSources();
+
+// The settings of this process, read on first use and fixed from then on.
 const SiteSettings& Sites();
+
+// The extra CA file, as a UTF-8 path: SMSDOCK_CA_FILE from the environment, read anew on each
+// call so that a change takes effect, else from the settings file (a relative name there counts
+// from the file's folder); empty when neither names one.
+std::string CaFileSetting();
 
 }  // namespace smsdock

@@ -1,0 +1,13 @@
+#include "state/environment.h"
+
+#include <cstdlib>
+
+namespace smsdock {
+
+std::optional<std::string> EnvironmentVariable(const char* name) {
+    const char* value = std::getenv(name);
+    if (!value) return std::nullopt;
+    return std::string(value);
+}
+
+}  // namespace smsdock
