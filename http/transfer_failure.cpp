@@ -73,6 +73,11 @@ FailureDescription DescribeFailure(const FailureFacts& facts) {
     if (facts.abort == TransferAbort::kDowngradeRedirect) {
         return {kOther, "redirect from https to plain http refused"};
     }
+    if (facts.code == CURLE_PEER_FAILED_VERIFICATION) {
+        // The TLS libraries word this differently on each platform (OpenSSL, Schannel); the
+        // common start says what happened in plain words.
+        return {kTls, "certificate refused: " + LibcurlWords(facts)};
+    }
     if (IsTlsFailure(facts.code)) return {kTls, LibcurlWords(facts)};
     switch (facts.code) {
         case CURLE_OK:

@@ -187,7 +187,9 @@ TEST_F(CliTest, UsageErrorsExitTwoWithTheUsageOnStandardError) {
 }
 
 TEST_F(CliTest, AnUnreadablePageExitsThreeNamingTheUrlAndTheReason) {
+    // Reached by name: Schannel takes no certificate for an address.
     TestServer untrusted(Scheme::kHttps);
+    const std::string untrustedOrigin = "https://localhost:" + std::to_string(untrusted.port());
     Route missing = Route::Content("<p>no such number</p>");
     missing.status = 404;
     primary_.Set("/message/404.html", missing);
@@ -210,9 +212,9 @@ TEST_F(CliTest, AnUnreadablePageExitsThreeNamingTheUrlAndTheReason) {
          closed + "/dl/1.html",
          "connection refused"},
         {{"numbers", "--page", "2"},
-         {{"SMSDOCK_SECONDARY_SITE", untrusted.Origin()}},
-         untrusted.Url("/dl/2.html"),
-         "certificate"},
+         {{"SMSDOCK_SECONDARY_SITE", untrustedOrigin}},
+         untrustedOrigin + "/dl/2.html",
+         "certificate refused: "},
     };
     for (const Case& c : cases) {
         const ProcessResult result = Cli(c.args, c.environment);

@@ -77,10 +77,13 @@ TEST(FetchWithOutcomeTest, TellsHowTheDefaultGetEndedAndKeepsHttpRequestsBody) {
              secure.Respond(RawResponse(200, {}, "secret"));
              return secure.Url("/");
          },
-         HttpFailure::kTls, 0, "SSL certificate problem: unable to get local issuer certificate",
-         "", ProcessTransferLimits(), ""},
+         HttpFailure::kTls, 0,
+         "certificate refused: SSL certificate problem: unable to get local issuer certificate", "",
+         ProcessTransferLimits(), ""},
         {"certificate for another host", [&] { return wrongHost.Url("/"); }, HttpFailure::kTls, 0,
-         "SSL: no alternative certificate subject name matches target host name '127.0.0.1'", ""},
+         "certificate refused: SSL: no alternative certificate subject name matches target host "
+         "name '127.0.0.1'",
+         ""},
         {"announced body over the limit",
          [&] {
              plain.Respond(RawResponse(200, {}, std::string(1025, 'x')));

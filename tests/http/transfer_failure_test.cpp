@@ -37,6 +37,15 @@ TEST(DescribeFailureTest, NamesWhatCouldNotBeReachedAndKeepsLibcurlsWordsOnOneLi
                [](FailureFacts& f) { f.errorText = "Failed to connect\r\nsomewhere\n"; }),
          HttpFailure::kNoConnection, "Failed to connect  somewhere"},
         {Facts(CURLE_SSL_CONNECT_ERROR), HttpFailure::kTls, "SSL connect error"},
+        {Facts(CURLE_PEER_FAILED_VERIFICATION,
+               [](FailureFacts& f) {
+                   f.errorText =
+                       "schannel: CertGetCertificateChain trust error "
+                       "CERT_TRUST_IS_NOT_TIME_VALID";
+               }),
+         HttpFailure::kTls,
+         "certificate refused: schannel: CertGetCertificateChain trust error "
+         "CERT_TRUST_IS_NOT_TIME_VALID"},
         {Facts(CURLE_FILESIZE_EXCEEDED,
                [](FailureFacts& f) { f.maxBodyBytes = 64LL * 1024 * 1024; }),
          HttpFailure::kOther, "response larger than 64 MiB"},
