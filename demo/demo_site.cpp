@@ -23,6 +23,9 @@ namespace smsdock::demo {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
+// The sites are named by host name: the demo's certificate names both, but Schannel (Windows)
+// accepts no certificate for an address.
+constexpr const char* kLoopbackName = "localhost";
 constexpr const char* kHtml = "text/html; charset=utf-8";
 constexpr int kWorkersPerRole = 4;
 
@@ -270,7 +273,7 @@ void DemoSite::Start() {
             throw std::runtime_error(message);
         }
         role.origin =
-            std::string(role.scheme) + "://" + kLoopback + ":" + std::to_string(role.port);
+            std::string(role.scheme) + "://" + kLoopbackName + ":" + std::to_string(role.port);
     }
     d.origins = {d.roles[0].origin, d.roles[1].origin, d.roles[2].origin, d.roles[3].origin};
     d.RouteNumberSite(*d.roles[0].server, NumberSite::Primary);

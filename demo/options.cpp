@@ -223,7 +223,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 std::string HelpText(const std::string& program) {
     return "Usage: " + program + R"( [OPTION]...
 
-Serves the sites SmsDock reads, on 127.0.0.1, with made-up numbers and messages:
+Serves the sites SmsDock reads, on 127.0.0.1 (as localhost), with made-up numbers and messages:
   primary number site    https  listing pages /dl/N.html, /gw/N.html and /message/NUMBER.html
   secondary number site  https  the same pages
   notice blog            http   the notice post )" +
@@ -232,10 +232,10 @@ Serves the sites SmsDock reads, on 127.0.0.1, with made-up numbers and messages:
            std::string(kUpdateArticlePath) + R"( and a download page
 The HTTPS sites use a certificate from the demo's own CA. Once every site listens, the program
 prints, one per line, the settings that point SmsDock at it:
-  SMSDOCK_PRIMARY_SITE=https://127.0.0.1:18441
-  SMSDOCK_SECONDARY_SITE=https://127.0.0.1:18442
-  SMSDOCK_NOTICE_SITE=http://127.0.0.1:18080
-  SMSDOCK_ARTICLE_SITE=https://127.0.0.1:18443
+  SMSDOCK_PRIMARY_SITE=https://localhost:18441
+  SMSDOCK_SECONDARY_SITE=https://localhost:18442
+  SMSDOCK_NOTICE_SITE=http://localhost:18080
+  SMSDOCK_ARTICLE_SITE=https://localhost:18443
   SMSDOCK_CA_FILE=/path/to/ca.pem
 It serves until it receives SIGINT or SIGTERM.
 
