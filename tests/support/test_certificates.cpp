@@ -11,7 +11,17 @@ std::string CertFolder() {
 }
 
 std::string BaseName(ServerCertificate certificate) {
-    return certificate == ServerCertificate::kLocalhost ? "localhost" : "wrong_host";
+    switch (certificate) {
+        case ServerCertificate::kLocalhost:
+            return "localhost";
+        case ServerCertificate::kWrongHost:
+            return "wrong_host";
+        case ServerCertificate::kExpired:
+            return "expired";
+        case ServerCertificate::kUnknownCa:
+            return "unknown_ca";
+    }
+    return "localhost";
 }
 
 }  // namespace

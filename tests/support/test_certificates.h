@@ -12,6 +12,8 @@ enum class Scheme { kHttp, kHttps };
 enum class ServerCertificate {
     kLocalhost,  // valid for 127.0.0.1 and localhost
     kWrongHost,  // valid only for another host name
+    kExpired,    // for 127.0.0.1 and localhost, but valid only in 2020
+    kUnknownCa,  // for 127.0.0.1 and localhost, from a CA that is not the test CA
 };
 
 // "http://127.0.0.1:<port>", or https with TLS: the origin of a loopback test server.
