@@ -24,7 +24,9 @@ using std::chrono::seconds;
 // terminal (or a Windows console without virtual-terminal sequences), so scripts get errors only.
 class StatusLine {
   public:
-    StatusLine() : shown_(SupportsStatusLine(StandardStream::kError)) {}
+    StatusLine() : shown_(SupportsStatusLine(StandardStream::kError)) {
+        if (shown_) EraseStatusLineOnInterrupt();
+    }
     ~StatusLine() { Clear(); }
     StatusLine(const StatusLine&) = delete;
     StatusLine& operator=(const StatusLine&) = delete;

@@ -19,4 +19,8 @@ void WriteUtf8(StandardStream stream, std::string_view utf8);
 // the console's virtual-terminal processing, and is false where that cannot be had.
 bool SupportsStatusLine(StandardStream stream);
 
+// From now on, Ctrl-C (SIGINT; a console's Ctrl-C or Ctrl-Break on Windows) first erases the
+// status line on standard error, then ends the program as it would have anyway.
+void EraseStatusLineOnInterrupt();
+
 }  // namespace smsdock

@@ -29,8 +29,14 @@ void WriteUtf8(StandardStream stream, std::string_view utf8) {
     const HANDLE handle = HandleOf(stream);
     DWORD mode = 0;
     if (!IsConsole(handle, mode)) {
-        std::fwrite(utf8.data(), 1, utf8.size(), file);
-        std::fflush(file);
+        // The bytes as they are, past the C library's text mode, which would turn "\n" into
+        // "\r\n": a script reads the same output as on Linux.
+        while (!utf8.empty()) {
+            DWORD written = 0;
+            const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(utf8.size(), 1 << 20));
+            if (!WriteFile(handle, utf8.data(), chunk, &written, nullptr) || written == 0) return;
+            utf8.remove_prefix(written);
+        }
         return;
     }
     const std::u16string units =
@@ -52,6 +58,22 @@ bool SupportsStatusLine(StandardStream stream) {
     if (!IsConsole(handle, mode)) return false;
     if (mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING) return true;
     return SetConsoleMode(handle, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
+}
+
+namespace {
+
+BOOL WINAPI EraseThenEnd(DWORD event) {
+    if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) return FALSE;
+    const wchar_t erase[] = L"\r\x1b[K";
+    DWORD written = 0;
+    WriteConsoleW(GetStdHandle(STD_ERROR_HANDLE), erase, 4, &written, nullptr);
+    return FALSE;  // the usual end follows: the process exits with STATUS_CONTROL_C_EXIT
+}
+
+}  // namespace
+
+void EraseStatusLineOnInterrupt() {
+    SetConsoleCtrlHandler(EraseThenEnd, TRUE);
 }
 
 }  // namespace smsdock
