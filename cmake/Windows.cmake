@@ -12,6 +12,7 @@ if(NOT CMAKE_CROSSCOMPILING)
         "scripts/build-windows.sh")
 endif()
 
+set(SMSDOCK_MINGW_TRIPLET x86_64-w64-mingw32)
 set(SMSDOCK_NATIVE_BUILD_DIR "" CACHE PATH
     "The Linux build tree whose loopback servers and test drivers the Windows tests use")
 # curl links zlib as the static libz.a (Windows has no zlib1.dll).

@@ -1,10 +1,16 @@
-// smsdock-cli run as a process against loopback number sites, as a script runs it.
+// smsdock-cli run as a process against loopback number sites, as a script runs it. The same
+// tests run smsdock-cli.exe under Wine (tests/windows): SMSDOCK_CLI_UNDER_TEST then names the
+// program and SMSDOCK_CLI_LAUNCHER what starts it.
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <future>
 #include <string>
 #include <thread>
@@ -58,6 +64,34 @@ const std::string kKoreanRow =
     Row("[웹발신] 인증번호 [778899]를 입력해주세요", "2024-06-18 19:30:00");
 
 using Json = nlohmann::json;
+namespace fs = std::filesystem;
+
+// The program under test: smsdock-cli of this build, or the one the environment names.
+std::string Program() {
+    const char* other = std::getenv("SMSDOCK_CLI_UNDER_TEST");
+    return other && *other ? other : SMSDOCK_CLI_PATH;
+}
+
+// What comes before the arguments: the launcher, if any, then the program.
+std::vector<std::string> Command(const std::string& program) {
+    const char* launcher = std::getenv("SMSDOCK_CLI_LAUNCHER");
+    if (launcher && *launcher) return {launcher, program};
+    return {program};
+}
+
+// A folder that is removed with everything in it when the test ends.
+class ScratchFolder {
+  public:
+    ScratchFolder() {
+        std::string pattern = (fs::temp_directory_path() / "smsdock-cli-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+    }
+    ~ScratchFolder() { fs::remove_all(path_); }
+    const fs::path& path() const { return path_; }
+
+  private:
+    fs::path path_;
+};
 
 Json ParseObject(const std::string& json) {
     Json document = Json::parse(json, nullptr, false);
@@ -77,13 +111,23 @@ class CliTest : public ::testing::Test {
         secondary_.Set("/dl/3.html", Route::Content(kLaterPage));
     }
 
-    ProcessResult Cli(std::vector<std::string> args, Environment extra = {}) const {
-        args.insert(args.begin(), SMSDOCK_CLI_PATH);
+    ProcessResult Cli(std::vector<std::string> args, Environment extra = {},
+                      const InterruptCondition& interruptWhen = nullptr) const {
         Environment environment = {{"SMSDOCK_PRIMARY_SITE", primary_.Origin()},
                                    {"SMSDOCK_SECONDARY_SITE", secondary_.Origin()},
-                                   {"SMSDOCK_CA_FILE", ""}};
+                                   {"SMSDOCK_CA_FILE", ""},
+                                   // No settings file of the user's gets in the way.
+                                   {"XDG_CONFIG_HOME", settingsHome_.path().string()}};
         environment.insert(environment.end(), extra.begin(), extra.end());
-        return RunProcess(args, environment);
+        return RunProgram(Program(), std::move(args), environment, interruptWhen);
+    }
+
+    static ProcessResult RunProgram(const std::string& program, std::vector<std::string> args,
+                                    const Environment& environment,
+                                    const InterruptCondition& interruptWhen = nullptr) {
+        std::vector<std::string> argv = Command(program);
+        argv.insert(argv.end(), args.begin(), args.end());
+        return RunProcess(argv, environment, interruptWhen);
     }
 
     int MessageReads(const std::string& number) const {
@@ -95,6 +139,7 @@ class CliTest : public ::testing::Test {
 
     TestServer primary_;
     TestServer secondary_;
+    ScratchFolder settingsHome_;
 };
 
 TEST_F(CliTest, NumbersAsJsonForBothPlatformsAndALaterPage) {
@@ -168,6 +213,7 @@ TEST_F(CliTest, MessagesCarryTheirTextRawCellTimeAndCode) {
 
 TEST_F(CliTest, UsageErrorsExitTwoWithTheUsageOnStandardError) {
     for (const std::vector<std::string>& args : {std::vector<std::string>{},
+                                                 {"号码"},
                                                  {"frobnicate"},
                                                  {"numbers", "--page", "0"},
                                                  {"numbers", "--colour"},
@@ -179,6 +225,8 @@ TEST_F(CliTest, UsageErrorsExitTwoWithTheUsageOnStandardError) {
         EXPECT_NE(result.err.find("Usage:"), std::string::npos);
     }
     EXPECT_TRUE(primary_.Requests().empty());
+    // Arguments arrive, and errors leave, as UTF-8 whatever the platform.
+    EXPECT_EQ(Cli({"号码"}).err.rfind("smsdock-cli: unknown command '号码'\n", 0), 0u);
 
     const ProcessResult help = Cli({"--help"});
     EXPECT_EQ(help.exitStatus, 0);
@@ -234,16 +282,17 @@ TEST_F(CliTest, WaitCatchesALateMessageFromTheNamedSender) {
     const std::string number = "17052412345";
     auto waiting = std::async(std::launch::async, [&] {
         return Cli(
-            {"wait", number, "--interval", "1", "--timeout", "60", "--from", "ACME", "--json"});
+            {"wait", number, "--interval", "1", "--timeout", "60", "--from", "ACME银行", "--json"});
     });
     const auto start = std::chrono::steady_clock::now();
     while (MessageReads(number) == 0 && std::chrono::steady_clock::now() - start < 30s)
         std::this_thread::sleep_for(20ms);
     ASSERT_EQ(MessageReads(number), 1);
-    primary_.Set("/message/" + number + ".html",
-                 Route::Content(MessagePage({Row("Other: your code is 5555", "2024-06-18 20:01:00"),
-                                             Row("Acme: your code is 7777", "2024-06-18 20:00:30"),
-                                             kCodeRow, kPlainRow})));
+    primary_.Set(
+        "/message/" + number + ".html",
+        Route::Content(MessagePage({Row("Other: your code is 5555", "2024-06-18 20:01:00"),
+                                    Row("Acme银行: your code is 7777", "2024-06-18 20:00:30"),
+                                    kCodeRow, kPlainRow})));
 
     const ProcessResult result = waiting.get();
     const auto took = std::chrono::steady_clock::now() - start;
@@ -267,6 +316,61 @@ TEST_F(CliTest, WaitGivesUpAfterItsTimeoutWithOneLine) {
 
     const ProcessResult unreadable = Cli({"wait", "404", "--timeout", "2"});
     EXPECT_EQ(unreadable.exitStatus, 3) << "the first read must succeed";
+}
+
+// Ctrl-C in the terminal (SIGINT to the process group; under Wine a console Ctrl-C) ends a wait
+// at once rather than at its next read or its time-out.
+TEST_F(CliTest, CtrlCEndsTheWaitAtOnce) {
+    const std::string number = "17052412345";
+    const auto start = std::chrono::steady_clock::now();
+    const ProcessResult result = Cli({"wait", number, "--interval", "30", "--timeout", "120"}, {},
+                                     [&] { return MessageReads(number) >= 1; });
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 25s) << "not the next read, 30 s on";
+    EXPECT_EQ(result.out, "");
+    if (std::getenv("SMSDOCK_CLI_LAUNCHER") == nullptr) {
+        EXPECT_EQ(result.signal, SIGINT) << "the usual end of a program stopped by Ctrl-C";
+    }
+    EXPECT_EQ(MessageReads(number), 1);
+}
+
+// Without the environment variables the settings file gives the sites: on Linux from
+// $XDG_CONFIG_HOME/smsdock, on Windows from beside the executable. The file is written in both
+// places and the program run from a copy, so that either build finds its own.
+TEST_F(CliTest, TheSettingsFileGivesTheSitesAndTheEnvironmentWins) {
+    ScratchFolder folder;
+    const fs::path bin = folder.path() / "bin";
+    const fs::path config = folder.path() / "config";
+    fs::create_directories(bin);
+    fs::create_directories(config / "smsdock");
+    const fs::path program = bin / fs::path(Program()).filename();
+    fs::copy_file(Program(), program);
+    const std::string settings =
+        "# written by the test\r\n"
+        "SMSDOCK_PRIMARY_SITE = " +
+        primary_.Origin() +
+        "\r\n"
+        "SMSDOCK_SECONDARY_SITE=not an origin\r\n";
+    for (const fs::path& file : {bin / "smsdock.ini", config / "smsdock" / "smsdock.ini"})
+        std::ofstream(file, std::ios::binary) << settings;
+
+    TestServer other;
+    other.Set("/dl/1.html", Route::Content(kLaterPage));
+    const Environment withoutVariables = {{"SMSDOCK_PRIMARY_SITE", ""},
+                                          {"SMSDOCK_SECONDARY_SITE", ""},
+                                          {"SMSDOCK_CA_FILE", ""},
+                                          {"XDG_CONFIG_HOME", config.string()}};
+    const ProcessResult fromFile = RunProgram(program.string(), {"numbers"}, withoutVariables);
+    EXPECT_EQ(fromFile.exitStatus, 0) << fromFile.err;
+    EXPECT_EQ(fromFile.out, "1  17052412345\n2  13800000000\n");
+    EXPECT_NE(fromFile.err.find("ignoring SMSDOCK_SECONDARY_SITE=not an origin in "),
+              std::string::npos)
+        << fromFile.err;
+    EXPECT_NE(fromFile.err.find("smsdock.ini"), std::string::npos) << fromFile.err;
+
+    Environment withVariable = withoutVariables;
+    withVariable.front().second = other.Origin();
+    const ProcessResult fromEnvironment = RunProgram(program.string(), {"numbers"}, withVariable);
+    EXPECT_EQ(fromEnvironment.out, "1  16500000003\n");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -73,11 +74,23 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
     return pointers;
 }
 
+struct SpawnAttributes {
+    posix_spawnattr_t attributes;
+    SpawnAttributes() { posix_spawnattr_init(&attributes); }
+    ~SpawnAttributes() { posix_spawnattr_destroy(&attributes); }
+    SpawnAttributes(const SpawnAttributes&) = delete;
+    SpawnAttributes& operator=(const SpawnAttributes&) = delete;
+};
+
 }  // namespace
 
-ProcessResult RunProcess(const std::vector<std::string>& argv, const Environment& extra) {
+ProcessResult RunProcess(const std::vector<std::string>& argv, const Environment& extra,
+                         const InterruptCondition& interruptWhen) {
     Pipe out, err;
     SpawnActions spawn;
+    SpawnAttributes attributes;
+    posix_spawnattr_setflags(&attributes.attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes.attributes, 0);
     posix_spawn_file_actions_addopen(&spawn.actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&spawn.actions, out.write, STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&spawn.actions, err.write, STDERR_FILENO);
@@ -85,8 +98,8 @@ ProcessResult RunProcess(const std::vector<std::string>& argv, const Environment
     std::vector<std::string> args = argv;
     std::vector<std::string> environment = EnvironmentWith(extra);
     pid_t pid = 0;
-    if (posix_spawn(&pid, args.at(0).c_str(), &spawn.actions, nullptr, Pointers(args).data(),
-                    Pointers(environment).data()) != 0) {
+    if (posix_spawn(&pid, args.at(0).c_str(), &spawn.actions, &attributes.attributes,
+                    Pointers(args).data(), Pointers(environment).data()) != 0) {
         throw std::runtime_error("cannot start " + args.at(0));
     }
     out.CloseWrite();
@@ -96,8 +109,13 @@ ProcessResult RunProcess(const std::vector<std::string>& argv, const Environment
     pollfd streams[2] = {{out.read, POLLIN, 0}, {err.read, POLLIN, 0}};
     std::string* sinks[2] = {&result.out, &result.err};
     int open = 2;
+    bool interrupted = false;
     while (open > 0) {
-        if (::poll(streams, 2, -1) < 0) continue;
+        if (interruptWhen && !interrupted && interruptWhen()) {
+            ::kill(-pid, SIGINT);
+            interrupted = true;
+        }
+        if (::poll(streams, 2, interruptWhen && !interrupted ? 50 : -1) <= 0) continue;
         for (int i = 0; i < 2; ++i) {
             if (streams[i].fd < 0 || streams[i].revents == 0) continue;
             char buffer[4096];
@@ -113,6 +131,7 @@ ProcessResult RunProcess(const std::vector<std::string>& argv, const Environment
     int status = 0;
     ::waitpid(pid, &status, 0);
     result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     return result;
 }
 
