@@ -2,7 +2,7 @@
 # Sets everything up, checks the formatting of the C++ files, builds, and runs the whole test
 # suite through ctest.
 #
-#   scripts/test.sh [--all] [CTEST ARGUMENTS...]
+#   scripts/test.sh [--all | --windows] [CTEST ARGUMENTS...]
 #
 # A C++ file that differs from what .clang-format asks for fails the run before anything is
 # built (scripts/check-format.sh lists it).
@@ -13,22 +13,56 @@
 #   build-tsan/  the tests labelled "threads" (worker threads against the window thread)
 #                under ThreadSanitizer
 #   build-fuzz/  each libFuzzer target for 20 seconds (scripts/fuzz.sh)
-# The ctest arguments apply to the ordinary and the AddressSanitizer runs.
+# and then the Windows part (alone with --windows):
+#   build-windows/  the cross build (scripts/build-windows.sh) and its tests under Wine, with the
+#                   Linux build's loopback servers and test drivers on the other side
+# The ctest arguments apply to the ordinary and the AddressSanitizer runs (with --windows, to
+# the Windows run).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build_dir="${SMSDOCK_BUILD_DIR:-$root/build}"
+windows_dir="${SMSDOCK_WINDOWS_BUILD_DIR:-$root/build-windows}"
 
 all=false
+windows_only=false
 [[ "${CI:-}" == true ]] && all=true
-if [[ "${1:-}" == --all ]]; then
-    all=true
-    shift
+case "${1:-}" in
+    --all)
+        all=true
+        shift
+        ;;
+    --windows)
+        windows_only=true
+        shift
+        ;;
+esac
+
+# The Windows build and its tests under Wine, in the build's private Wine prefix.
+windows_part() {
+    "$root/scripts/build-windows.sh"
+    # The servers and test drivers that run natively beside the Windows programs.
+    cmake --build "$build_dir" --parallel "$(nproc)" --target smsdock-test-peer cli_process_tests
+    local status=0
+    ctest --test-dir "$windows_dir" --output-on-failure --parallel "$(nproc)" --timeout 900 "$@" ||
+        status=$?
+    WINEPREFIX="$windows_dir/wine-prefix" wineserver --kill 2>/dev/null || true
+    return "$status"
+}
+
+if $windows_only; then
+    "$root/scripts/ensure-packages.sh"
+    "$root/scripts/check-format.sh"
+    if [[ ! -f "$build_dir/CMakeCache.txt" ]]; then
+        cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    fi
+    windows_part "$@"
+    exit
 fi
 
 "$root/scripts/ensure-packages.sh"
 "$root/scripts/check-format.sh"
 "$root/scripts/build.sh"
 
-build_dir="${SMSDOCK_BUILD_DIR:-$root/build}"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" "$@"
 
@@ -73,3 +107,6 @@ TSAN_OPTIONS="suppressions=$root/tests/tsan.supp:halt_on_error=1:second_deadlock
 
 echo "== Fuzz targets =="
 "$root/scripts/fuzz.sh" all 20
+
+echo "== Windows: the cross build and its tests under Wine =="
+windows_part
