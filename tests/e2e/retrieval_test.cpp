@@ -5,6 +5,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QThread>
+#include <QTimer>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -142,17 +144,19 @@ TEST_F(RetrievalTest, EveryDomesticClickListsAgainOnlyAfterThePreviousPopupClose
 TEST_F(RetrievalTest, DomesticSwitchGoesOnAtOnceWhenThePopupIsAlreadyOpen) {
     popups_.Pause();
     ASSERT_TRUE(LoadWindow(kUpdatePopup));  // modeless, as the start-up check shows it
-    // Should the switch wait for the pop-up after all, this closes it and the test fails.
+    // Should the switch wait for the pop-up after all, it waits in an event loop of its own (the
+    // test itself runs none): this closes the pop-up from inside that loop, and the test fails.
     bool closedByTest = false;
     QTimer rescue;
-    rescue.setSingleShot(true);
     QObject::connect(&rescue, &QTimer::timeout, [&] {
+        if (QThread::currentThread()->loopLevel() == 0) return;
         closedByTest = true;
         if (QWidget* popup = gui::OpenWindow(kUpdatePopup)) popup->close();
     });
-    rescue.start(3000);
+    rescue.start(10);
 
     ClickControl(kDomesticRadio);
+    rescue.stop();
 
     EXPECT_FALSE(closedByTest);
     EXPECT_NE(gui::OpenWindow(kUpdatePopup), nullptr);

@@ -172,11 +172,14 @@ TEST_F(ControlsTest, PeriodWritesFollowTheirRules) {
         }
     }
 
-    // Writing the period the timer already has does not restart it.
+    // Writing the period the timer already has does not restart it: the time left to the next
+    // tick goes on shrinking. (No event is processed between the two reads, so no tick can
+    // come between them.)
     SetPeriod(kTestWindow, "时钟", 400);
-    QTest::qWait(200);
+    ASSERT_TRUE(gui::WaitUntil([&] { return timer->remainingTime() < 350; }));
+    const int left = timer->remainingTime();
     SetPeriod(kTestWindow, "时钟", 400);
-    EXPECT_LT(timer->remainingTime(), 300);
+    EXPECT_LE(timer->remainingTime(), left);
     SetPeriod(kTestWindow, "时钟", 0);
 }
 
