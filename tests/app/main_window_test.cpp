@@ -6,10 +6,6 @@
 
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QGroupBox>
-#include <QHeaderView>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTableView>
 #include <QTest>
 #include <algorithm>
@@ -304,7 +300,7 @@ TEST_F(MainWindowTest, EveryControlStartsAsDescribed) {
     EXPECT_EQ(Find(kMainWindow, kForeignRadio)->parentWidget(), Find(kMainWindow, kPlatformGroup));
 }
 
-TEST_F(MainWindowTest, BothWindowsCarryTheProductsNameAndTheMainWindowHoldsEveryControlWhole) {
+TEST_F(MainWindowTest, BothWindowsCarryTheProductsNameAndTheMainWindowItsPlaceAndSize) {
     QWidget* window = LoadMain();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->windowTitle().contains(QString::fromUtf8("短信码头")));
