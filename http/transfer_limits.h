@@ -30,6 +30,8 @@ TransferLimits ProcessTransferLimits();
 void ReplaceProcessTransferLimitsInTests(const TransferLimits& limits);
 
 // The raw response headers handed back are cut after this many bytes (the exchange goes on).
+// Debian's libcurl ends an exchange whose head passes 300 KiB before that ("Too large response
+// headers"), so with it this bound is never reached; it stays for a libcurl that allows more.
 inline constexpr std::size_t kMaxRawHeaderBytes = 1024 * 1024;
 
 // Redirects followed in one exchange before it ends as a failure.

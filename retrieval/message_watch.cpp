@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
-#include <thread>
 #include <utility>
 
 #include "codes/message_reading.h"
@@ -198,11 +197,7 @@ void MessageWatch::Start(const Text& number,
     if (firstRead) (void)run->tracker.Read(*firstRead);
     // What listing the messages wrote is the watch's own: the count-down may replace it at once.
     run->countdown = Caption(kMainWindow, kStatusLine);
-    try {
-        std::thread(Watch, run).detach();
-    } catch (const std::system_error&) {
-        return;  // no thread, no watch
-    }
+    if (!StartWorkerThread([run] { Watch(run); })) return;  // no thread, no watch
     run_ = std::move(run);
 }
 

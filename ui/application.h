@@ -101,6 +101,9 @@ class Application {
 
     // How many BusyCursors live, on any thread (busy_cursor.cpp).
     std::atomic<int> requestsUnderWay{0};
+    // How many threads of StartThread and StartWorkerThread still run their routine
+    // (threads.cpp).
+    std::atomic<int> workerThreadsRunning{0};
 
     // ---- URL opener (url_opener.cpp); window thread only ----
     void OpenUrl(const Text& url);

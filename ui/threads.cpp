@@ -1,5 +1,6 @@
 #include "ui/threads.h"
 
+#include <atomic>
 #include <system_error>
 #include <thread>
 
@@ -9,12 +10,27 @@ namespace smsdock {
 
 bool StartThread(void (*routine)()) {
     if (!routine) return false;
+    return StartWorkerThread(routine);
+}
+
+bool StartWorkerThread(std::function<void()> routine) {
+    if (!routine) return false;
+    std::atomic<int>& running = Application::Instance().workerThreadsRunning;
+    running.fetch_add(1);
     try {
-        std::thread(routine).detach();
+        std::thread([&running, routine = std::move(routine)] {
+            routine();
+            running.fetch_sub(1);
+        }).detach();
         return true;
     } catch (const std::system_error&) {
+        running.fetch_sub(1);
         return false;
     }
+}
+
+int RunningWorkerThreads() {
+    return Application::Instance().workerThreadsRunning.load();
 }
 
 bool OnWindowThread() {

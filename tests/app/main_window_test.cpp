@@ -1,18 +1,20 @@
-// The program's two windows as they are built from their descriptions: every control's kind,
-// place, size, text, font, colour and initial state, the two timers, and a rendering of the
-// main window for a person to look at.
+// The program's two windows as they are built from their descriptions, against one table of
+// the described controls (kind, place, size, text, font, colour, initial state, columns), the
+// status line's timer at work, and a rendering of the main window for a person to look at.
 
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QGroupBox>
-#include <QHeaderView>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
+#include <iterator>
 #include <optional>
+#include <ostream>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/events.h"
 #include "app/windows.h"
@@ -54,16 +56,6 @@ class MainWindowTest : public ::testing::Test {
     }
 };
 
-struct Expected {
-    std::string_view name;
-    ControlKind kind;
-    QRect place;  // in the parent: the client area, or the group box for the radio buttons
-    const char* text;
-    int fontHeight;  // 0: the window's default of 12
-    bool bold;
-    std::optional<Colour> colour;
-};
-
 const char* kUsageNotesText =
     "\r\n在使用前你应该知晓上面的电话号码短信内容所有人都可以查看\r\n\r\n"
     "请不要用这些电话号码接收重要内容\r\n\r\n上面的电话号码只用于注册一些网站，防止被骚扰\r\n\r\n"
@@ -73,176 +65,268 @@ const char* kUsageNotesText =
 const char* kPrivacyHintText =
     "\r\n保护您的隐私\r\n\r\n防止信息泄露\r\n\r\n使用须知必看\r\n\r\n\r\n\r\n↓↓↓↓↓↓";
 
-const Expected kMainControls[] = {
-    {kStallHint,
-     ControlKind::TransparentLabel,
-     {10, 503, 590, 24},
-     "获取短信时会有一点点卡顿属于正常现象   耐心等待即可",
-     16,
-     true,
-     Rgb(255, 0, 0)},
-    {kContactHyperlink,
-     ControlKind::HyperlinkLabel,
-     {456, 13, 141, 24},
-     "点击联系作者",
-     16,
-     true,
-     {}},
-    {kPlatformGroup, ControlKind::GroupBox, {7, 3, 200, 40}, "选择号码类型", 0, false, {}},
-    {kForeignRadio, ControlKind::RadioButton, {112, 13, 80, 24}, "国外平台", 0, false, {}},
-    {kDomesticRadio, ControlKind::RadioButton, {9, 13, 80, 24}, "国内平台", 0, false, {}},
-    {kPlatformStatus,
-     ControlKind::TransparentLabel,
-     {7, 238, 344, 24},
-     "请勿频繁双击列表获取短信，会被拉黑！",
-     16,
-     true,
-     Rgb(255, 0, 0)},
-    {kVersionLabel,
-     ControlKind::TransparentLabel,
-     {528, 699, 80, 28},
-     "版本号：1.8",
-     0,
-     false,
-     Rgb(0, 0, 0)},
-    {kUsageHeading,
-     ControlKind::TransparentLabel,
-     {8, 538, 592, 26},
-     "使用须知",
-     20,
-     true,
-     Rgb(255, 0, 0)},
-    {kUsageNotes,
-     ControlKind::TransparentLabel,
-     {0, 553, 608, 192},
-     kUsageNotesText,
-     14,
-     false,
-     Rgb(255, 0, 255)},
-    {kPageSelectorLabel, ControlKind::Label, {208, 12, 70, 24}, "选择页数：", 16, false, {}},
-    {kPageSelector, ControlKind::ComboBox, {282, 11, 80, 0}, "", 20, false, {}},
-    {kFetchButton, ControlKind::Button, {363, 9, 80, 30}, "获取号码", 0, false, {}},
-    {kMessageList, ControlKind::ListView, {0, 301, 608, 203}, "", 12, false, Rgb(255, 128, 0)},
-    {kStatusLine, ControlKind::Label, {1, 268, 607, 33}, "", 16, false, {}},
-    {kNumberList, ControlKind::ListView, {0, 48, 348, 189}, "", 12, false, Rgb(255, 128, 0)},
-    {kNoticePicture, ControlKind::PictureBox, {347, 48, 260, 220}, "", 0, false, {}},
-    {kAdvertPicture, ControlKind::PictureBox, {0, 530, 608, 200}, "", 0, false, {}},
-    {kNoticeLabel,
-     ControlKind::TransparentLabel,
-     {352, 48, 256, 216},
-     kPrivacyHintText,
-     19,
-     false,
-     Rgb(255, 0, 0)},
+// One control of the two windows as the windows are described: its kind, its place in its
+// parent (the client area, or the group box for the radio buttons), its initial text and state,
+// its font and colours, and for a list its columns. Every value is stated here and nowhere else
+// in this file.
+struct Described {
+    std::string_view window;
+    std::string_view name;
+    ControlKind kind;
+    QRect
+        place{};  // left, top, width, height; a timer has none, a combo box's height is its list's
+    const char* text = "";
+    int fontHeight = 0;  // 0: the window's default, 12 pixels
+    bool bold = false;
+    std::optional<Colour> colour{};
+    std::optional<Colour> background{};
+    bool visible = true;
+    bool checked = false;
+    int period = 0;                                      // timers; running when above 0
+    std::vector<std::pair<const char*, int>> columns{};  // list views: title and width
+    QSize picture{};                                     // picture boxes: the built-in picture
 };
 
-TEST_F(MainWindowTest, EveryControlStartsAsDescribed) {
-    QWidget* window = LoadMain();
-    ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(window->windowTitle().contains(QString::fromUtf8("短信码头")));
-    EXPECT_EQ(window->size(), QSize(608, 745));
-    EXPECT_EQ(window->pos(), QPoint(50, 50));
+const Colour kRed = Rgb(255, 0, 0);
 
-    for (const Expected& e : kMainControls) {
-        SCOPED_TRACE(e.name);
-        QWidget* widget = Find(kMainWindow, e.name);
-        ASSERT_NE(widget, nullptr);
-        auto* control = dynamic_cast<Control*>(widget);
+const Described kDescribed[] = {
+    // The main window, in the order of creation.
+    {.window = kMainWindow,
+     .name = kStallHint,
+     .kind = ControlKind::TransparentLabel,
+     .place = {10, 503, 590, 24},
+     .text = "获取短信时会有一点点卡顿属于正常现象   耐心等待即可",
+     .fontHeight = 16,
+     .bold = true,
+     .colour = kRed},
+    {.window = kMainWindow,
+     .name = kContactHyperlink,
+     .kind = ControlKind::HyperlinkLabel,
+     .place = {456, 13, 141, 24},
+     .text = "点击联系作者",
+     .fontHeight = 16,
+     .bold = true},
+    {.window = kMainWindow,
+     .name = kPlatformGroup,
+     .kind = ControlKind::GroupBox,
+     .place = {7, 3, 200, 40},
+     .text = "选择号码类型"},
+    {.window = kMainWindow,
+     .name = kForeignRadio,
+     .kind = ControlKind::RadioButton,
+     .place = {112, 13, 80, 24},
+     .text = "国外平台"},
+    {.window = kMainWindow,
+     .name = kDomesticRadio,
+     .kind = ControlKind::RadioButton,
+     .place = {9, 13, 80, 24},
+     .text = "国内平台",
+     .checked = true},
+    {.window = kMainWindow,
+     .name = kPlatformStatus,
+     .kind = ControlKind::TransparentLabel,
+     .place = {7, 238, 344, 24},
+     .text = "请勿频繁双击列表获取短信，会被拉黑！",
+     .fontHeight = 16,
+     .bold = true,
+     .colour = kRed},
+    {.window = kMainWindow,
+     .name = kRecolourTimer,
+     .kind = ControlKind::Timer,
+     .visible = false,
+     .period = 200},
+    {.window = kMainWindow,
+     .name = kAdvertTimer,
+     .kind = ControlKind::Timer,
+     .visible = false,
+     .period = 0},
+    {.window = kMainWindow,
+     .name = kVersionLabel,
+     .kind = ControlKind::TransparentLabel,
+     .place = {528, 699, 80, 28},
+     .text = "版本号：1.8",
+     .colour = Rgb(0, 0, 0)},
+    {.window = kMainWindow,
+     .name = kUsageHeading,
+     .kind = ControlKind::TransparentLabel,
+     .place = {8, 538, 592, 26},
+     .text = "使用须知",
+     .fontHeight = 20,
+     .bold = true,
+     .colour = kRed},
+    {.window = kMainWindow,
+     .name = kUsageNotes,
+     .kind = ControlKind::TransparentLabel,
+     .place = {0, 553, 608, 192},
+     .text = kUsageNotesText,
+     .fontHeight = 14,
+     .colour = Rgb(255, 0, 255)},
+    {.window = kMainWindow,
+     .name = kPageSelectorLabel,
+     .kind = ControlKind::Label,
+     .place = {208, 12, 70, 24},
+     .text = "选择页数：",
+     .fontHeight = 16},
+    {.window = kMainWindow,
+     .name = kPageSelector,
+     .kind = ControlKind::ComboBox,
+     .place = {282, 11, 80, 40},
+     .fontHeight = 20},
+    {.window = kMainWindow,
+     .name = kFetchButton,
+     .kind = ControlKind::Button,
+     .place = {363, 9, 80, 30},
+     .text = "获取号码"},
+    {.window = kMainWindow,
+     .name = kMessageList,
+     .kind = ControlKind::ListView,
+     .place = {0, 301, 608, 203},
+     .fontHeight = 12,
+     .colour = Rgb(255, 128, 0),
+     .background = Rgb(255, 255, 255),
+     .columns = {{"序号", 36}, {"最近的短信内容", 416}, {"时间", 135}}},
+    {.window = kMainWindow,
+     .name = kStatusLine,
+     .kind = ControlKind::Label,
+     .place = {1, 268, 607, 33},
+     .fontHeight = 16},
+    {.window = kMainWindow,
+     .name = kNumberList,
+     .kind = ControlKind::ListView,
+     .place = {0, 48, 348, 189},
+     .fontHeight = 12,
+     .colour = Rgb(255, 128, 0),
+     .background = Rgb(255, 255, 255),
+     .columns = {{"序号", 36}, {"电话号码", 100}, {"说明", 200}}},
+    {.window = kMainWindow,
+     .name = kNoticePicture,
+     .kind = ControlKind::PictureBox,
+     .place = {347, 48, 260, 220},
+     .picture = {260, 220}},
+    {.window = kMainWindow,
+     .name = kAdvertPicture,
+     .kind = ControlKind::PictureBox,
+     .place = {0, 530, 608, 200},
+     .visible = false,
+     .picture = {608, 200}},
+    {.window = kMainWindow,
+     .name = kNoticeLabel,
+     .kind = ControlKind::TransparentLabel,
+     .place = {352, 48, 256, 216},
+     .text = kPrivacyHintText,
+     .fontHeight = 19,
+     .colour = kRed},
+    // The update pop-up window.
+    {.window = kUpdatePopup,
+     .name = kPopupText,
+     .kind = ControlKind::TransparentLabel,
+     .place = {0, 224, 296, 60},
+     .text = "加微信第一时间获得软件更新",
+     .fontHeight = 20,
+     .bold = true,
+     .colour = kRed},
+    {.window = kUpdatePopup,
+     .name = kPopupPicture,
+     .kind = ControlKind::PictureBox,
+     .place = {0, 0, 304, 240},
+     .picture = {430, 430}},
+};
+
+void PrintTo(const Described& d, std::ostream* out) {
+    *out << d.window << "/" << d.name;
+}
+
+// Every control of both windows against its row of the table.
+TEST_F(MainWindowTest, EveryControlStartsAsDescribed) {
+    ASSERT_NE(LoadMain(), nullptr);
+    ASSERT_TRUE(LoadWindow(kUpdatePopup));
+    for (const Described& d : kDescribed) {
+        SCOPED_TRACE(::testing::PrintToString(d));
+        QObject* object = d.kind == ControlKind::Timer
+                              ? static_cast<QObject*>(Find<QTimer>(d.window, d.name))
+                              : Find(d.window, d.name);
+        ASSERT_NE(object, nullptr);
+        auto* control = dynamic_cast<Control*>(object);
         ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->Kind(), e.kind);
+        EXPECT_EQ(control->Kind(), d.kind);
+        EXPECT_EQ(Visible(d.window, d.name), d.visible);
+        EXPECT_EQ(Caption(d.window, d.name), Gbk(d.text));
+        EXPECT_EQ(Checked(d.window, d.name), d.checked);
+        if (d.colour) {
+            EXPECT_EQ(control->TextColour(), *d.colour);
+        }
+        if (d.kind == ControlKind::Timer) {
+            EXPECT_EQ(Period(d.window, d.name), d.period);
+            EXPECT_EQ(Find<QTimer>(d.window, d.name)->isActive(), d.period > 0);
+            continue;
+        }
+        QWidget* widget = Find(d.window, d.name);
         const QRect place = widget->geometry();
-        EXPECT_EQ(place.topLeft(), e.place.topLeft());
-        EXPECT_EQ(place.width(), e.place.width());
-        if (e.kind != ControlKind::ComboBox) {
-            EXPECT_EQ(place.height(), e.place.height());
+        EXPECT_EQ(place.topLeft(), d.place.topLeft());
+        EXPECT_EQ(place.width(), d.place.width());
+        // A drop-down list's described height includes its dropped list.
+        if (d.kind == ControlKind::ComboBox) {
+            EXPECT_LT(place.height(), d.place.height());
+        } else {
+            EXPECT_EQ(place.height(), d.place.height());
         }
-        EXPECT_EQ(Visible(kMainWindow, e.name), e.name != kAdvertPicture);
-        EXPECT_EQ(Caption(kMainWindow, e.name), Gbk(e.text));
-        EXPECT_EQ(widget->font().pixelSize(), e.fontHeight ? e.fontHeight : 12);
-        EXPECT_EQ(widget->font().bold(), e.bold);
-        if (e.colour) {
-            EXPECT_EQ(control->TextColour(), *e.colour);
+        EXPECT_EQ(widget->font().pixelSize(), d.fontHeight ? d.fontHeight : 12);
+        EXPECT_EQ(widget->font().bold(), d.bold);
+        if (d.background) {
+            EXPECT_EQ(widget->palette().color(QPalette::Base),
+                      QColor(*d.background & 0xFF, *d.background >> 8 & 0xFF,
+                             *d.background >> 16 & 0xFF));
         }
+        if (!d.columns.empty()) {
+            auto* view = qobject_cast<QTableView*>(widget);
+            ASSERT_NE(view, nullptr);
+            ASSERT_EQ(view->model()->columnCount(), static_cast<int>(d.columns.size()));
+            for (int c = 0; c < static_cast<int>(d.columns.size()); ++c) {
+                EXPECT_EQ(view->model()->headerData(c, Qt::Horizontal).toString(),
+                          QString::fromUtf8(d.columns[c].first));
+                EXPECT_EQ(view->columnWidth(c), d.columns[c].second);
+            }
+        }
+        if (d.kind == ControlKind::PictureBox) {
+            EXPECT_EQ(dynamic_cast<PictureBox*>(widget)->Picture().size(), d.picture);
+        }
+        // Wholly inside the window's client area.
+        QWidget* window = gui::OpenWindow(d.window);
+        EXPECT_TRUE(
+            window->rect().contains(QRect(widget->mapTo(window, QPoint(0, 0)), place.size())));
     }
     // The radio buttons sit inside the group box.
     EXPECT_EQ(Find(kMainWindow, kDomesticRadio)->parentWidget(), Find(kMainWindow, kPlatformGroup));
     EXPECT_EQ(Find(kMainWindow, kForeignRadio)->parentWidget(), Find(kMainWindow, kPlatformGroup));
 }
 
-TEST_F(MainWindowTest, InitialStateOfTheWorkingControls) {
-    LoadMain();
-    EXPECT_TRUE(Checked(kMainWindow, kDomesticRadio));
-    EXPECT_FALSE(Checked(kMainWindow, kForeignRadio));
-    EXPECT_EQ(Find<QComboBox>(kMainWindow, kPageSelector)->count(), 0);
-    EXPECT_EQ(CurrentSelection(kMainWindow, kPageSelector), -1);
-    EXPECT_FALSE(Find<QComboBox>(kMainWindow, kPageSelector)->isEditable());
-    EXPECT_EQ(Caption(kMainWindow, kStatusLine), Text());
-
-    struct Timer {
-        std::string_view name;
-        int period;
-        bool running;
-    };
-    for (const Timer& t : {Timer{kRecolourTimer, 200, true}, Timer{kAdvertTimer, 0, false}}) {
-        EXPECT_EQ(Period(kMainWindow, t.name), t.period);
-        EXPECT_EQ(Find<QTimer>(kMainWindow, t.name)->isActive(), t.running);
-    }
-
-    struct List {
-        std::string_view name;
-        QStringList titles;
-        std::vector<int> widths;
-    };
-    const List lists[] = {
-        {kNumberList, {"序号", "电话号码", "说明"}, {36, 100, 200}},
-        {kMessageList, {"序号", "最近的短信内容", "时间"}, {36, 416, 135}},
-    };
-    for (const List& l : lists) {
-        SCOPED_TRACE(l.name);
-        auto* view = Find<QTableView>(kMainWindow, l.name);
-        EXPECT_EQ(view->model()->rowCount(), 0);
-        EXPECT_EQ(SelectedRow(kMainWindow, l.name), -1);
-        ASSERT_EQ(view->model()->columnCount(), 3);
-        for (int c = 0; c < 3; ++c) {
-            EXPECT_EQ(view->model()->headerData(c, Qt::Horizontal).toString(), l.titles[c]);
-            EXPECT_EQ(view->columnWidth(c), l.widths[c]);
-        }
-        EXPECT_EQ(view->palette().color(QPalette::Base), QColor(Qt::white));
-    }
-
-    EXPECT_EQ(Find<PictureBox>(kMainWindow, kNoticePicture)->Picture().size(), QSize(260, 220));
-    EXPECT_EQ(Find<PictureBox>(kMainWindow, kAdvertPicture)->Picture().size(), QSize(608, 200));
-    // Where they overlap at start, the notice picture covers the privacy hint.
-    EXPECT_EQ(gui::OpenWindow(kMainWindow)->childAt(480, 150), Find(kMainWindow, kNoticePicture));
-}
-
-TEST_F(MainWindowTest, EveryControlIsWhollyInsideTheClientArea) {
+TEST_F(MainWindowTest, BothWindowsCarryTheProductsNameAndTheMainWindowItsPlaceAndSize) {
     QWidget* window = LoadMain();
-    for (const Expected& e : kMainControls) {
-        QWidget* widget = Find(kMainWindow, e.name);
-        const QRect inWindow(widget->mapTo(window, QPoint(0, 0)), widget->size());
-        EXPECT_TRUE(window->rect().contains(inWindow)) << e.name;
-    }
-}
-
-TEST_F(MainWindowTest, UpdatePopupStartsAsDescribed) {
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->windowTitle().contains(QString::fromUtf8("短信码头")));
+    EXPECT_EQ(window->pos(), QPoint(50, 50));
+    // The client area ends where the lowest control, the usage notes, ends.
+    EXPECT_EQ(window->size(), QSize(608, 745));
     ASSERT_TRUE(LoadWindow(kUpdatePopup));
     QWidget* popup = gui::OpenWindow(kUpdatePopup);
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->windowTitle().contains(QString::fromUtf8("短信码头")));
-    QWidget* label = Find(kUpdatePopup, kPopupText);
-    EXPECT_EQ(label->geometry(), QRect(0, 224, 296, 60));
-    EXPECT_EQ(Caption(kUpdatePopup, kPopupText), Gbk("加微信第一时间获得软件更新"));
-    EXPECT_EQ(label->font().pixelSize(), 20);
-    EXPECT_TRUE(label->font().bold());
-    EXPECT_EQ(TextColour(kUpdatePopup, kPopupText), Rgb(255, 0, 0));
-    auto* picture = Find<PictureBox>(kUpdatePopup, kPopupPicture);
-    EXPECT_EQ(picture->geometry(), QRect(0, 0, 304, 240));
-    EXPECT_EQ(picture->Picture().size(), QSize(430, 430));
-    EXPECT_TRUE(popup->rect().contains(QRect(0, 0, 304, 284)));
 }
 
-TEST_F(MainWindowTest, StatusLineTimerTicksEvery200MillisecondsAndTheAdvertTimerNever) {
+TEST_F(MainWindowTest, InitialStateOfTheWorkingControls) {
+    LoadMain();
+    EXPECT_EQ(Find<QComboBox>(kMainWindow, kPageSelector)->count(), 0);
+    EXPECT_EQ(CurrentSelection(kMainWindow, kPageSelector), -1);
+    EXPECT_FALSE(Find<QComboBox>(kMainWindow, kPageSelector)->isEditable());
+    for (std::string_view list : {kNumberList, kMessageList}) {
+        EXPECT_EQ(Find<QTableView>(kMainWindow, list)->model()->rowCount(), 0) << list;
+        EXPECT_EQ(SelectedRow(kMainWindow, list), -1) << list;
+    }
+    // Where they overlap at start, the notice picture covers the privacy hint.
+    EXPECT_EQ(gui::OpenWindow(kMainWindow)->childAt(480, 150), Find(kMainWindow, kNoticePicture));
+}
+
+TEST_F(MainWindowTest, StatusLineTimerKeepsTickingAndTheAdvertTimerNever) {
     static std::vector<qint64> fast, slow;
     static QElapsedTimer clock;
     fast.clear();
@@ -256,15 +340,18 @@ TEST_F(MainWindowTest, StatusLineTimerTicksEvery200MillisecondsAndTheAdvertTimer
     }
     clock.start();
     LoadMain(events);
-    EXPECT_EQ(Find<QTimer>(kMainWindow, kRecolourTimer)->interval(), 200);
-    // Ten ticks take two seconds; a period of 800 ms or more could not give them within eight.
-    ASSERT_TRUE(gui::WaitUntil([] { return fast.size() >= 10; }, 8000)) << fast.size();
+    ASSERT_TRUE(gui::WaitUntil([] { return fast.size() >= 5; })) << fast.size();
     EXPECT_TRUE(slow.empty());
     // A timer is never early, so however late a busy machine makes some ticks (Qt then hurries
     // the next one, so a single gap says little), the k-th tick comes k periods after the
-    // window was made at the soonest: never more ticks than the time allows.
+    // window was made at the soonest: a shorter period would show here.
+    const auto described =
+        std::find_if(std::begin(kDescribed), std::end(kDescribed),
+                     [](const Described& d) { return d.name == kRecolourTimer; });
+    ASSERT_NE(described, std::end(kDescribed));
+    const int period = described->period;
     for (std::size_t k = 1; k <= fast.size(); ++k)
-        EXPECT_GE(fast[k - 1], static_cast<qint64>(200 * k) - 10) << "tick " << k;
+        EXPECT_GE(fast[k - 1], static_cast<qint64>(period * k) - 10) << "tick " << k;
 }
 
 // Writes main_window.png into the build's test folder for a person to compare with the

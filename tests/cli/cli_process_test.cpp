@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <string>
 #include <thread>
@@ -371,6 +372,60 @@ TEST_F(CliTest, TheSettingsFileGivesTheSitesAndTheEnvironmentWins) {
     withVariable.front().second = other.Origin();
     const ProcessResult fromEnvironment = RunProgram(program.string(), {"numbers"}, withVariable);
     EXPECT_EQ(fromEnvironment.out, "1  16500000003\n");
+}
+
+// Waits (up to half a minute) until `condition` holds; whether it did.
+bool Eventually(const std::function<bool()>& condition) {
+    const auto start = std::chrono::steady_clock::now();
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() - start > 30s) return false;
+        std::this_thread::sleep_for(20ms);
+    }
+    return true;
+}
+
+// A read that fails after the first is tried again at the next interval; the code that then
+// arrives is printed alone on its line.
+TEST_F(CliTest, WaitGoesOnAfterALaterReadFailsAndPrintsTheCodeAlone) {
+    const std::string number = "17052412345";
+    auto waiting = std::async(std::launch::async, [&] {
+        return Cli({"wait", number, "--interval", "10", "--timeout", "60"});
+    });
+    ASSERT_TRUE(Eventually([&] { return MessageReads(number) == 1; }));
+    Route unavailable = Route::Content("busy");
+    unavailable.status = 503;
+    primary_.Set("/message/" + number + ".html", unavailable);
+    ASSERT_TRUE(Eventually([&] { return MessageReads(number) == 2; }));
+    primary_.Set("/message/" + number + ".html",
+                 Route::Content(MessagePage({Row("Acme: your code is 7777", "2024-06-18 20:00:30"),
+                                             kCodeRow, kPlainRow, kKoreanRow})));
+
+    const ProcessResult result = waiting.get();
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_EQ(result.out, "7777\n");
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(MessageReads(number), 3);
+}
+
+// A server that holds its answer is cut off when the wait's time is up: the answer, which would
+// bring a code, comes after the deadline and is never seen. The time-out's line says why the
+// last read failed.
+TEST_F(CliTest, WaitCutsOffAReadThatHangsAtItsDeadline) {
+    const std::string number = "17052412345";
+    auto waiting = std::async(std::launch::async, [&] {
+        return Cli({"wait", number, "--interval", "10", "--timeout", "16"});
+    });
+    ASSERT_TRUE(Eventually([&] { return MessageReads(number) == 1; }));
+    Route held = Route::Content(
+        MessagePage({Row("Acme: your code is 7777", "2024-06-18 20:00:30"), kCodeRow}));
+    held.delay = 10s;  // the second read, at 10 to 11 seconds, would end at 20 to 21
+    primary_.Set("/message/" + number + ".html", held);
+
+    const ProcessResult result = waiting.get();
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "smsdock-cli: no new code for " + number +
+                              " within 16 seconds (2 reads; the last read failed: timed out)\n");
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include <QTableView>
 #include <QTest>
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,6 +33,7 @@
 #include "ui/lifecycle.h"
 #include "ui/list_operations.h"
 #include "ui/properties.h"
+#include "ui/threads.h"
 
 namespace smsdock::e2e {
 namespace {
@@ -144,6 +147,16 @@ class InboxTest : public MainWindowTest {
         RightClickRow(kNumberList, row);
         Choose("自动刷新短信（每20秒）");
     }
+    // Whether the status line shows the watch's count-down for `number`.
+    static bool CountdownShown(const char* number) {
+        const std::string prefix =
+            Gbk("正在自动刷新 ").str() + number + Gbk(" 的短信，剩余 ").str();
+        return Status().str().rfind(prefix, 0) == 0;
+    }
+    // Waits until no watch's thread runs any more: from then on no read can start.
+    static bool WatchThreadsFinished() {
+        return gui::WaitUntil([] { return RunningWorkerThreads() == 0; });
+    }
 };
 
 // ---- Codes in the message list ------------------------------------------------------------
@@ -252,14 +265,9 @@ TEST_F(InboxTest, TheMenuKeyOpensTheMenuOfTheSelectedRowOnly) {
 // ---- Watching a number ----------------------------------------------------------------------
 
 TEST_F(InboxTest, AWatchListsAtOnceThenCopiesTheCodeOfAMessageThatArrivesLater) {
-    const std::size_t before = Reads(kWatchedPath);
     StartWatchOfRow(0);
-    EXPECT_EQ(Reads(kWatchedPath), before + 1);
     EXPECT_EQ(GetCellText(kMainWindow, kMessageList, 0, 1), Gbk(kCodeMessage));
-    EXPECT_TRUE(gui::WaitUntil([] {
-        return Status().str().rfind(Gbk("正在自动刷新 12345678901 的短信，剩余 0 分 ").str(), 0) ==
-               0;
-    })) << Status().str();
+    EXPECT_TRUE(gui::WaitUntil([] { return CountdownShown("12345678901"); })) << Status().str();
 
     // A read that fails leaves the list as it was; the watch goes on.
     Route unavailable;
@@ -323,8 +331,15 @@ class WatchEnd : public InboxTest, public ::testing::WithParamInterface<EndCase>
     }
 };
 
-TEST_P(WatchEnd, NoReadFollowsTheEnd) {
+// The watch's next read is held at the site, carrying a new code, so that it is still under way
+// when the watch ends. Its answer, arriving after the end, writes nothing; and once the watch's
+// thread has finished, the site has seen every read there will ever be.
+TEST_P(WatchEnd, NoReadStartsAfterTheEndAndAReadUnderWayWritesNothing) {
     StartWatchOfRow(0);
+    std::promise<void> answer;
+    Route held = Route::Content(kArrivedPage);
+    held.heldUntil = answer.get_future().share();
+    Sites().primary.Set(kWatchedPath, held);
     const std::size_t started = Reads(kWatchedPath);
     ASSERT_TRUE(gui::WaitUntil([&] { return Reads(kWatchedPath) > started; }));
 
@@ -333,10 +348,15 @@ TEST_P(WatchEnd, NoReadFollowsTheEnd) {
         EXPECT_EQ(Status(), Gbk(GetParam().status));
     }
     const Text status = Status();
+    const auto rows = ListRows(kMessageList);
     const std::size_t ended = Reads(kWatchedPath);
-    QTest::qWait(1000);  // more than three intervals
+    answer.set_value();
+    ASSERT_TRUE(WatchThreadsFinished());
+
     EXPECT_EQ(Reads(kWatchedPath), ended);
-    EXPECT_EQ(Status(), status);  // no count-down any more
+    EXPECT_EQ(ListRows(kMessageList), rows);
+    EXPECT_EQ(Status(), status);  // neither the code nor a count-down
+    EXPECT_NE(Clipboard(), QStringLiteral("775533"));
     RightClickRow(kNumberList, 0);
     ASSERT_EQ(MenuTexts().size(), 3);
     EXPECT_FALSE(OpenMenu()->actions()[2]->isChecked());
@@ -375,9 +395,110 @@ class ShortWatchTest : public InboxTest {
 TEST_F(ShortWatchTest, AWatchEndsByItselfWhenItsTimeIsUp) {
     StartWatchOfRow(0);
     ASSERT_TRUE(gui::WaitUntil([] { return Status() == Gbk("已停止自动刷新 12345678901"); }));
+    // The thread says so after its last read has ended.
     const std::size_t ended = Reads(kWatchedPath);
-    QTest::qWait(700);
+    ASSERT_TRUE(WatchThreadsFinished());
     EXPECT_EQ(Reads(kWatchedPath), ended);
+    RightClickRow(kNumberList, 0);
+    ASSERT_EQ(MenuTexts().size(), 3);
+    EXPECT_FALSE(OpenMenu()->actions()[2]->isChecked());
+}
+
+class SlowWatchTest : public InboxTest {
+  protected:
+    WatchTiming Timing() const override {
+        WatchTiming timing = InboxTest::Timing();
+        timing.interval = timing.minimumGap = 1h;
+        return timing;
+    }
+};
+
+// The listing is the watch's first read; the watch's own reads begin an interval later. The
+// thread writes its first count-down before it could read, so once the count-down shows, a read
+// of its own at the start would have reached the site.
+TEST_F(SlowWatchTest, StartingAWatchReadsThePageOnceTheListingsRead) {
+    const std::size_t before = Reads(kWatchedPath);
+    StartWatchOfRow(0);
+    ASSERT_TRUE(gui::WaitUntil([] { return CountdownShown("12345678901"); })) << Status().str();
+    EXPECT_EQ(Reads(kWatchedPath), before + 1);
+    EXPECT_EQ(GetCellText(kMainWindow, kMessageList, 0, 1), Gbk(kCodeMessage));
+}
+
+TEST_F(InboxTest, StartingAWatchOfAnotherNumberEndsTheFirst) {
+    StartWatchOfRow(0);
+    StartWatchOfRow(1);
+    // The first watch's thread finishes; the second goes on reading its own number only.
+    ASSERT_TRUE(gui::WaitUntil([] { return RunningWorkerThreads() == 1; }));
+    const std::size_t first = Reads(kWatchedPath);
+    const std::size_t other = Reads(kOtherPath);
+    ASSERT_TRUE(gui::WaitUntil([&] { return Reads(kOtherPath) >= other + 2; }));
+    EXPECT_EQ(Reads(kWatchedPath), first);
+    EXPECT_TRUE(gui::WaitUntil([] { return CountdownShown("16712345678"); })) << Status().str();
+
+    for (const auto& [row, watched] : {std::pair{0, false}, std::pair{1, true}}) {
+        RightClickRow(kNumberList, row);
+        ASSERT_EQ(MenuTexts().size(), 3);
+        EXPECT_EQ(OpenMenu()->actions()[2]->isChecked(), watched) << "row " << row;
+        OpenMenu()->close();
+    }
+}
+
+TEST_F(InboxTest, TheWatchItemIsDisabledOnACellWithoutANumber) {
+    const int row = InsertRow(kMainWindow, kNumberList);
+    SetCellText(kMainWindow, kNumberList, row, 1, Gbk("号码已下架"));
+    RightClickRow(kNumberList, row);
+    ASSERT_EQ(MenuTexts().size(), 3);
+    EXPECT_TRUE(OpenMenu()->actions()[0]->isEnabled());
+    EXPECT_TRUE(OpenMenu()->actions()[1]->isEnabled());
+    EXPECT_FALSE(OpenMenu()->actions()[2]->isEnabled());
+}
+
+// Without a first listing to compare with, the watch's first good read stands in for it: what
+// the page shows then is not new, and its code is not copied; a message after it is.
+TEST_F(InboxTest, AWatchWhoseFirstListingFailedTakesItsFirstGoodReadAsTheBaseline) {
+    Route unavailable;
+    unavailable.status = 503;
+    Sites().primary.Set(kWatchedPath, unavailable);
+    StartWatchOfRow(0);
+    EXPECT_TRUE(ListRows(kMessageList).empty());
+
+    Sites().primary.Set(kWatchedPath, Route::Content(kFirstPage));
+    ASSERT_TRUE(gui::WaitUntil(
+        [] { return GetCellText(kMainWindow, kMessageList, 0, 1) == Gbk(kCodeMessage); }));
+    EXPECT_EQ(ListRows(kMessageList),
+              (std::vector<std::vector<Text>>{{Gbk("1"), Gbk(kCodeMessage), Gbk("10:00")},
+                                              {Gbk("2"), Gbk(kChatMessage), Gbk("09:58")}}));
+    EXPECT_EQ(Clipboard(), QString());
+
+    Sites().primary.Set(kWatchedPath, Route::Content(kArrivedPage));
+    ASSERT_TRUE(gui::WaitUntil([] { return Clipboard() == QStringLiteral("775533"); }));
+    EXPECT_EQ(GetCellText(kMainWindow, kMessageList, 0, 0), Gbk("新1"));
+    EXPECT_EQ(GetCellText(kMainWindow, kMessageList, 1, 0), Gbk("2"));
+}
+
+class HeldStatusTest : public InboxTest {
+  protected:
+    static constexpr std::chrono::milliseconds kHold{1500};
+    WatchTiming Timing() const override {
+        WatchTiming timing = InboxTest::Timing();
+        timing.statusHold = kHold;
+        return timing;
+    }
+};
+
+// A text the count-down did not write (here a copy's confirmation) stays for the hold, however
+// many ticks pass meanwhile, and then the count-down takes the line back.
+TEST_F(HeldStatusTest, AnotherTextKeepsTheStatusLineForTheHold) {
+    StartWatchOfRow(0);
+    ASSERT_TRUE(gui::WaitUntil([] { return CountdownShown("12345678901"); })) << Status().str();
+
+    ClickRow(kNumberList, 1);
+    const auto copied = std::chrono::steady_clock::now();
+    const Text confirmation = Gbk("所选号码 16712345678 已复制");
+    ASSERT_EQ(Status(), confirmation);
+    ASSERT_TRUE(gui::WaitUntil([&] { return Status() != confirmation; }));
+    EXPECT_GE(std::chrono::steady_clock::now() - copied, kHold);
+    EXPECT_TRUE(CountdownShown("12345678901")) << Status().str();
 }
 
 // ---- Threads --------------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "retrieval/message_watch.h"
+#include "tests/ui/gui_harness.h"
 #include "text/text.h"
 
 namespace smsdock {
@@ -69,7 +70,7 @@ class MainWindowTest : public ::testing::Test {
     static std::vector<std::pair<Text, int>> Items();
     // Runs `routine` on a thread of its own while this thread dispatches events; whether it
     // ended in time.
-    static bool RunOnWorker(void (*routine)(), int timeoutMs = 5000);
+    static bool RunOnWorker(void (*routine)(), int timeoutMs = gui::kGenerousWaitMs);
 
     // Whether an error or information box is open.
     static bool MessageBoxShown();

@@ -5,6 +5,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QThread>
+#include <QTimer>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -142,17 +144,19 @@ TEST_F(RetrievalTest, EveryDomesticClickListsAgainOnlyAfterThePreviousPopupClose
 TEST_F(RetrievalTest, DomesticSwitchGoesOnAtOnceWhenThePopupIsAlreadyOpen) {
     popups_.Pause();
     ASSERT_TRUE(LoadWindow(kUpdatePopup));  // modeless, as the start-up check shows it
-    // Should the switch wait for the pop-up after all, this closes it and the test fails.
+    // Should the switch wait for the pop-up after all, it waits in an event loop of its own (the
+    // test itself runs none): this closes the pop-up from inside that loop, and the test fails.
     bool closedByTest = false;
     QTimer rescue;
-    rescue.setSingleShot(true);
     QObject::connect(&rescue, &QTimer::timeout, [&] {
+        if (QThread::currentThread()->loopLevel() == 0) return;
         closedByTest = true;
         if (QWidget* popup = gui::OpenWindow(kUpdatePopup)) popup->close();
     });
-    rescue.start(3000);
+    rescue.start(10);
 
     ClickControl(kDomesticRadio);
+    rescue.stop();
 
     EXPECT_FALSE(closedByTest);
     EXPECT_NE(gui::OpenWindow(kUpdatePopup), nullptr);
@@ -362,30 +366,33 @@ TEST_F(RetrievalTest, EachRetrievalReplacesTheMessagesOfTheLast) {
 
 // ---- Copy actions ---------------------------------------------------------------------------
 
-TEST_F(RetrievalTest, ClickingANumberCopiesTheWholeCellAndConfirmsWhatTheClipboardHolds) {
-    ClickControl(kDomesticRadio);
-
-    ClickRow(kNumberList, 0);
-    EXPECT_EQ(Clipboard(), QString::fromUtf8(" 12345678901 "));
-    EXPECT_EQ(Status(), Gbk("所选号码 12345678901 已复制"));
-
-    ClickRow(kNumberList, -1);
-    EXPECT_EQ(Clipboard(), QString());
-    EXPECT_EQ(Status(), Gbk("所选号码已复制"));
-}
-
-TEST_F(RetrievalTest, ClickingAMessageCopiesItsContent) {
+// A click on either list copies the clicked row's cell whole (the number's cell with its blanks,
+// the message as matched) and confirms it; a click below the rows copies the empty text.
+TEST_F(RetrievalTest, ClickingARowCopiesItsCellAndConfirmsWhatTheClipboardHolds) {
     ClickControl(kDomesticRadio);
     DoubleClickRow(kNumberList, 0);
-    SetCaption(kMainWindow, kStatusLine, Text());
+    struct Case {
+        std::string_view list;
+        int row;  // -1: the empty area below the rows
+        const char* clipboard;
+        const char* status;
+    };
+    const Case cases[] = {
+        {kNumberList, 0, " 12345678901 ", "所选号码 12345678901 已复制"},
+        {kNumberList, -1, "", "所选号码已复制"},
+        {kMessageList, 1, "Tom &amp; Jerry: code <b>7731</b>", "当前短信内容已成功复制"},
+        {kMessageList, -1, "", "当前短信内容已成功复制"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.list) + " row " + std::to_string(c.row));
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        SetCaption(kMainWindow, kStatusLine, Text());
 
-    ClickRow(kMessageList, 1);
-    EXPECT_EQ(Clipboard(), QString::fromUtf8("Tom &amp; Jerry: code <b>7731</b>"));
-    EXPECT_EQ(Status(), Gbk("当前短信内容已成功复制"));
+        ClickRow(c.list, c.row);
 
-    ClickRow(kMessageList, -1);
-    EXPECT_EQ(Clipboard(), QString());
-    EXPECT_EQ(Status(), Gbk("当前短信内容已成功复制"));
+        EXPECT_EQ(Clipboard(), QString::fromUtf8(c.clipboard));
+        EXPECT_EQ(Status(), Gbk(c.status));
+    }
 }
 
 }  // namespace

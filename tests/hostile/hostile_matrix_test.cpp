@@ -1,8 +1,10 @@
 // The program's listing, message retrieval, start-up check and pictures against one server that
-// misbehaves in a different way in each case. Every case must end without a crash, within the
-// time the transfer limits allow, with the failed or empty page's usual outcome (empty lists,
-// no message box), and with the window still serving the next listing. Each case's outcome,
-// time and peak memory go into a table in the build folder (SMSDOCK_MATRIX_REPORT).
+// misbehaves in a different way in each case. Every case must end without a crash, its exchange
+// ended by what the case names (a limit, a refusal, or a whole answer), with either the failed
+// page's usual outcome (empty lists, no message box) or exactly the rows and pages its page
+// holds, and with the window still serving the next listing. Each case's outcome, time and peak
+// memory go into a table in the build folder (SMSDOCK_MATRIX_REPORT); times are figures for
+// people, never limits for the test.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMessageBox>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -26,6 +29,7 @@
 #include <thread>
 #include <vector>
 
+#include "http/http_outcome.h"
 #include "http/transfer_limits.h"
 #include "notice/startup_check.h"
 #include "retrieval/number_listing.h"
@@ -176,38 +180,62 @@ const std::string kCard = R"(<p class="layuiadmin-big-font card-phone" id="13800
 
 enum class Expect {
     kFailedPage,  // a failed or empty page: every list empty, no message box
-    kAnyPage,     // a page that arrived: whatever it lists, within the bounds of the window
+    kPage,        // a page that arrived: exactly the rows and pages it holds
 };
 
 struct HostileCase {
     const char* name;
     Expect expect;
     std::function<void()> arrange;
+    // How the default GET of the page ends (FetchWithOutcome): the mechanism that ends the
+    // work. An endless body meets the body limit or, on a slow machine, the time limit first.
+    std::vector<HttpFailure> endings;
+    std::size_t rows = 0;  // for kPage: the number list's rows, and the selector's pages
+    std::size_t pages = 0;
     friend void PrintTo(const HostileCase& c, std::ostream* out) { *out << c.name; }
 };
 
+// kDomesticPage1 lists three numbers and links 57 pages.
+std::vector<std::string> HeaderLines(std::size_t kib) {
+    return std::vector<std::string>(kib, "X-Filler: " + std::string(1000, 'f'));
+}
+
+using enum HttpFailure;
+
 const std::vector<HostileCase> kCases = {
-    {"no_answer", Expect::kFailedPage, [] { hostile->NeverAnswer(); }},
-    {"headers_then_silence", Expect::kFailedPage,
-     [] { hostile->Stream("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n", ""); }},
-    {"endless_body", Expect::kFailedPage,
+    {"no_answer", Expect::kFailedPage, [] { hostile->NeverAnswer(); }, {kTimedOut}},
+    {"headers_then_silence",
+     Expect::kFailedPage,
+     [] { hostile->Stream("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n", ""); },
+     {kTimedOut}},
+    {"endless_body",
+     Expect::kFailedPage,
      [] {
          hostile->Stream("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n\r\n",
                          Repeat(kCard + "\"", 1000));
-     }},
-    {"body_over_the_limit", Expect::kFailedPage,
+     },
+     {kOther, kTimedOut}},
+    {"body_over_the_limit",
+     Expect::kFailedPage,
      [] {
          hostile->Stream("HTTP/1.1 200 OK\r\nContent-Length: " +
                              std::to_string(kMatrixLimits.maxBodyBytes + 1) + "\r\n\r\n",
                          Repeat(kCard + "\"", 1000));
-     }},
-    {"one_mib_of_headers", Expect::kAnyPage,
-     [] {
-         hostile->Respond(
-             RawResponse(200, std::vector<std::string>(1024, "X-Filler: " + std::string(1000, 'f')),
-                         kDomesticPage1));
-     }},
-    {"redirect_loop", Expect::kFailedPage,
+     },
+     {kOther}},
+    // libcurl takes a response head of up to 300 KiB and refuses a larger one outright.
+    {"290_kib_of_headers",
+     Expect::kPage,
+     [] { hostile->Respond(RawResponse(200, HeaderLines(290), kDomesticPage1)); },
+     {kNone},
+     3,
+     57},
+    {"one_mib_of_headers",
+     Expect::kFailedPage,
+     [] { hostile->Respond(RawResponse(200, HeaderLines(1024), kDomesticPage1)); },
+     {kOther}},
+    {"redirect_loop",
+     Expect::kFailedPage,
      [] {
          hostile->Respond([](const RawRequest& request) {
              const std::string path = request.requestLine.substr(
@@ -215,29 +243,53 @@ const std::vector<HostileCase> kCases = {
                  request.requestLine.rfind(' ') - request.requestLine.find(' ') - 1);
              return RedirectTo(hostile->Url(path));
          });
-     }},
-    {"redirect_to_file", Expect::kFailedPage,
-     [] { hostile->Respond(RedirectTo("file:///etc/passwd")); }},
-    {"redirect_from_https_to_http", Expect::kFailedPage,
-     [] { hostile->Respond(RedirectTo(plainServer->Url("/dl/1.html"))); }},
-    {"certificate_for_another_host", Expect::kFailedPage,
-     [] { hostile->Respond(RedirectTo(wrongHostServer->Url("/dl/1.html"))); }},
-    {"invalid_utf8_and_zero_bytes", Expect::kAnyPage,
+     },
+     {kOther}},
+    {"redirect_to_file",
+     Expect::kFailedPage,
+     [] { hostile->Respond(RedirectTo("file:///etc/passwd")); },
+     {kOther}},
+    {"redirect_from_https_to_http",
+     Expect::kFailedPage,
+     [] { hostile->Respond(RedirectTo(plainServer->Url("/dl/1.html"))); },
+     {kOther}},
+    {"certificate_for_another_host",
+     Expect::kFailedPage,
+     [] { hostile->Respond(RedirectTo(wrongHostServer->Url("/dl/1.html"))); },
+     {kTls}},
+    // The text ends at the zero byte: the two cards before it are listed.
+    {"invalid_utf8_and_zero_bytes",
+     Expect::kPage,
      [] {
          hostile->Respond(Page(kCard + "\"\xff\xfe\xc0\x80\xed\xa0\x80" + kCard + "\xe4\xb8\"" +
                                std::string(1, '\0') + kDomesticPage1));
-     }},
-    {"200000_pattern_matches", Expect::kAnyPage,
-     [] { hostile->Respond(Page(Repeat(kCard + "\"", 200'000))); }},
-    {"pagination_of_2147483647_pages", Expect::kAnyPage,
+     },
+     {kNone},
+     2,
+     0},
+    {"200000_pattern_matches",
+     Expect::kPage,
+     [] { hostile->Respond(Page(Repeat(kCard + "\"", 200'000))); },
+     {kNone},
+     200'000,
+     0},
+    {"pagination_of_2147483647_pages",
+     Expect::kPage,
      [] {
          hostile->Respond(
              Page(kDomesticPage1 + R"(<li><a href="/dl/2147483647.html">2147483647</a></li>)"));
-     }},
-    {"garbage_picture", Expect::kFailedPage,
-     [] { hostile->Respond(RawResponse(200, {"Content-Type: image/png"}, Garbage(200'000))); }},
-    {"png_of_100000_by_100000_pixels", Expect::kFailedPage,
-     [] { hostile->Respond(RawResponse(200, {"Content-Type: image/png"}, HugePng())); }},
+     },
+     {kNone},
+     3,
+     9999},
+    {"garbage_picture",
+     Expect::kFailedPage,
+     [] { hostile->Respond(RawResponse(200, {"Content-Type: image/png"}, Garbage(200'000))); },
+     {kNone}},
+    {"png_of_100000_by_100000_pixels",
+     Expect::kFailedPage,
+     [] { hostile->Respond(RawResponse(200, {"Content-Type: image/png"}, HugePng())); },
+     {kNone}},
 };
 
 void HostileEnvironment::TearDown() {
@@ -304,7 +356,7 @@ class HostileServer : public MainWindowTest, public ::testing::WithParamInterfac
     }
 };
 
-TEST_P(HostileServer, EndsInTimeWithTheFailedPagesOutcomeAndLeavesTheWindowUsable) {
+TEST_P(HostileServer, EndsAsItsCaseSaysAndLeavesTheWindowUsable) {
     const HostileCase& c = GetParam();
     std::vector<Text> opened;
     const UrlOpener previousOpener =
@@ -351,6 +403,9 @@ TEST_P(HostileServer, EndsInTimeWithTheFailedPagesOutcomeAndLeavesTheWindowUsabl
         !QImage::fromData(picture.data(), static_cast<int>(picture.size())).isNull();
     const qint64 decodeMs = decodeClock.elapsed();
 
+    // How the page's own exchange ends.
+    const HttpOutcome ending = FetchWithOutcome(Text(hostile->Url("/dl/1.html")));
+
     const qint64 elapsed = clock.elapsed();
     const long long peak = PeakKib();
 
@@ -361,7 +416,8 @@ TEST_P(HostileServer, EndsInTimeWithTheFailedPagesOutcomeAndLeavesTheWindowUsabl
             << (checkBoxes < 0 ? "timed out" : "ended") << " with " << std::max(checkBoxes, 0)
             << " boxes, " << listedByCheck << " rows; picture " << picture.size() << " bytes, "
             << (decoded ? "decoded" : "refused") << " in " << decodeMs << " ms; pages opened "
-            << opened.size();
+            << opened.size() << "; the page's exchange: "
+            << (ending.reason.empty() ? std::string("whole") : ending.reason);
 
     // The window serves the next listing from a well-behaved server.
     hostile->Respond(Page(kDomesticPage1));
@@ -377,14 +433,14 @@ TEST_P(HostileServer, EndsInTimeWithTheFailedPagesOutcomeAndLeavesTheWindowUsabl
     EXPECT_TRUE(workerEnded) << outcome.str();
     EXPECT_EQ(listedByWorker, listed) << outcome.str();
     EXPECT_FALSE(boxAfterClicks) << outcome.str();
-    // A failed page costs at most the transfer limits of each of its few exchanges; a page that
-    // arrived costs what filling the window with it takes (200,000 rows, twice, take tens of
-    // seconds under the sanitizers).
-    EXPECT_LT(elapsed, c.expect == Expect::kFailedPage ? 60'000 : 300'000) << outcome.str();
-    EXPECT_LE(pages, 9999u);
-    EXPECT_LE(listed, 200'000u);
-    EXPECT_LT(decodeMs, 2'000);
+    EXPECT_NE(std::find(c.endings.begin(), c.endings.end(), ending.failure), c.endings.end())
+        << outcome.str();
     EXPECT_GT(listedAfter, 0u) << "the window no longer lists";
+    if (c.expect == Expect::kPage) {
+        EXPECT_EQ(listed, c.rows) << outcome.str();
+        EXPECT_EQ(pages, c.pages) << outcome.str();
+        EXPECT_EQ(listedByCheck, c.rows) << outcome.str();
+    }
     if (c.expect == Expect::kFailedPage) {
         EXPECT_EQ(listed, 0u) << outcome.str();
         EXPECT_EQ(pages, 0u) << outcome.str();

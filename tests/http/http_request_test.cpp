@@ -175,6 +175,9 @@ TEST_F(HttpRequestTest, CallersLinesDecideAgentAndDefaults) {
         // Lines without a colon disappear; an empty value is sent empty.
         {"junk\r\n\r\nx-empty:",
          {kDefaultAgentLine, "X-Empty:", "Accept: */*", "Referer: @", "Accept-Language: zh-cn"}},
+        // A line holding a bare CR or LF would smuggle in a header of its own: it is not sent.
+        {"x-a: 1\r\nx-b: 2\rInjected: 1\r\nx-c: 3\nInjected: 2",
+         {kDefaultAgentLine, "X-A: 1", "Accept: */*", "Referer: @", "Accept-Language: zh-cn"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.headers);
@@ -237,20 +240,6 @@ TEST_F(HttpRequestTest, CookieTextBecomesTheLastLineUnlessItIsEmpty) {
     }
 }
 
-TEST_F(HttpRequestTest, HandsBackTheRawHeadersAndTheCookiesTheResponseSet) {
-    RawHttpServer server;
-    const std::string response =
-        "HTTP/1.1 200 OK\r\nSet-Cookie: sid=abc; path=/\r\nset-cookie: x=1\r\n"
-        "Set-Cookie:y=1\r\nSet-Cookie: lang=cn\r\nContent-Length: 4\r\n\r\nbody";
-    server.Respond(response);
-    HttpResponseInfo info;
-
-    EXPECT_EQ(AsString(HttpRequest(Url(server, "/"), HttpRequestOptions{}, &info)), "body");
-
-    EXPECT_EQ(info.headers.str(), response.substr(0, response.size() - 4));
-    EXPECT_EQ(info.cookies, "sid=abc; lang=cn");
-}
-
 TEST_F(HttpRequestTest, GivenCookiesAreMergedWithTheResponsesAndCarriedForward) {
     RawHttpServer server;
     server.Respond(RawResponse(200, {"Set-Cookie: b=5; path=/", "Set-Cookie: a=deleted",
@@ -289,33 +278,87 @@ TEST_F(HttpRequestTest, EmptyGivenCookiesSendNoCookieLineButStillMerge) {
     EXPECT_EQ(info.cookies, "s=1; gone=deleted; s=1");
 }
 
-TEST_F(HttpRequestTest, HeadersBeyondFiveThousandBytesComeBackWholeWithTheirCookies) {
+TEST_F(HttpRequestTest, WithTheMergeTurnedOffTheGivenCookiesStayAsTheyWere) {
     RawHttpServer server;
-    const std::string padding(20000, 'p');
-    server.Respond(RawResponse(200, {"X-Padding: " + padding, "Set-Cookie: after=1"}, "body"));
+    server.Respond(RawResponse(200, {"Set-Cookie: b=2", "Set-Cookie: a=deleted"}));
+    HttpRequestOptions options;
+    options.cookies = Text("a=1");
+    options.mergeCookies = false;
     HttpResponseInfo info;
 
-    EXPECT_EQ(AsString(HttpRequest(Url(server, "/"), HttpRequestOptions{}, &info)), "body");
+    HttpRequest(Url(server, "/"), options, &info);
 
-    EXPECT_EQ(info.headers.str(), "HTTP/1.1 200 OK\r\nX-Padding: " + padding +
-                                      "\r\nSet-Cookie: after=1\r\nContent-Length: 4\r\n\r\n");
-    EXPECT_EQ(info.cookies, "after=1");
+    EXPECT_EQ(OnlyRequest(server).Header("Cookie"), "a=1");
+    EXPECT_EQ(info.cookies, "b=2; a=deleted");
+    EXPECT_EQ(options.cookies, Text("a=1"));
 }
 
-TEST_F(HttpRequestTest, HandsBackOnlyTheFinalResponsesHeaders) {
-    RawHttpServer interim;
-    interim.Respond("HTTP/1.1 100 Continue\r\nX-Interim: 1\r\n\r\n" +
-                    RawResponse(200, {"X-Final: 1"}, "done"));
-    HttpResponseInfo info;
-    EXPECT_EQ(AsString(HttpRequest(Url(interim, "/"), HttpRequestOptions{}, &info)), "done");
-    EXPECT_EQ(info.headers, "HTTP/1.1 200 OK\r\nX-Final: 1\r\nContent-Length: 4\r\n\r\n");
+// The head of the final response comes back as it arrived, status line to empty line, with the
+// cookies it set; nothing of an interim or redirect response, nor of trailer fields after a
+// chunked body. A head larger than libcurl takes (300 KiB) fails the exchange before the
+// program's own cut at kMaxRawHeaderBytes could apply.
+TEST_F(HttpRequestTest, HandsBackTheFinalResponsesHeadAndTheCookiesItSet) {
+    const std::string cookieHead =
+        "HTTP/1.1 200 OK\r\nSet-Cookie: sid=abc; path=/\r\nset-cookie: x=1\r\n"
+        "Set-Cookie:y=1\r\nSet-Cookie: lang=cn\r\nContent-Length: 4\r\n\r\n";
+    const std::string padding(20000, 'p');
+    const std::string finalHead = "HTTP/1.1 200 OK\r\nX-Final: 1\r\nSet-Cookie: f=1\r\n";
+    struct Case {
+        const char* name;
+        RawHttpServer::Responder respond;
+        std::string head;
+        std::string cookies;
+        std::string body;
+    };
+    const Case cases[] = {
+        // Only lines named exactly "Set-Cookie" with ": " after the name count.
+        {"cookies among the lines", [&](const RawRequest&) { return cookieHead + "body"; },
+         cookieHead, "sid=abc; lang=cn", "body"},
+        {"a head beyond five thousand bytes",
+         [&](const RawRequest&) {
+             return RawResponse(200, {"X-Padding: " + padding, "Set-Cookie: after=1"}, "body");
+         },
+         "HTTP/1.1 200 OK\r\nX-Padding: " + padding +
+             "\r\nSet-Cookie: after=1\r\nContent-Length: 4\r\n\r\n",
+         "after=1", "body"},
+        {"an interim response first",
+         [&](const RawRequest&) {
+             return "HTTP/1.1 100 Continue\r\nX-Interim: 1\r\n\r\n" + finalHead +
+                    "Content-Length: 4\r\n\r\ndone";
+         },
+         finalHead + "Content-Length: 4\r\n\r\n", "f=1", "done"},
+        {"a followed redirect",
+         [&](const RawRequest& request) {
+             if (request.requestLine.rfind("GET /b ", 0) == 0)
+                 return finalHead + "Content-Length: 4\r\n\r\ndone";
+             return RawResponse(302, {"Location: /b", "Set-Cookie: r=1"});
+         },
+         finalHead + "Content-Length: 4\r\n\r\n", "f=1", "done"},
+        {"trailer fields after a chunked body",
+         [&](const RawRequest&) {
+             return finalHead +
+                    "Transfer-Encoding: chunked\r\n\r\n4\r\ndone\r\n0\r\n"
+                    "X-Trailer: t\r\nSet-Cookie: late=1\r\n\r\n";
+         },
+         finalHead + "Transfer-Encoding: chunked\r\n\r\n", "f=1", "done"},
+        {"a head larger than libcurl takes",
+         [&](const RawRequest&) {
+             return RawResponse(
+                 200, std::vector<std::string>(400, "X-Filler: " + std::string(1000, 'f')), "body");
+         },
+         "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawHttpServer server;
+        server.Respond(c.respond);
+        HttpResponseInfo info;
 
-    TestServer server;
-    server.Set("/a", Route::Redirect("/b"));
-    server.Set("/b", Route::Content("end"));
-    EXPECT_EQ(AsString(HttpRequest(Url(server, "/a"), HttpRequestOptions{}, &info)), "end");
-    EXPECT_EQ(info.headers.str().rfind("HTTP/1.1 200 OK\r\n", 0), 0u);
-    EXPECT_EQ(info.headers.str().find("Location"), std::string::npos);
+        EXPECT_EQ(AsString(HttpRequest(Url(server, "/"), HttpRequestOptions{}, &info)), c.body);
+
+        EXPECT_EQ(info.headers.str(), c.head);
+        EXPECT_EQ(info.cookies.str(), c.cookies);
+    }
 }
 
 TEST_F(HttpRequestTest, FollowsARedirectChainUnlessTold) {
@@ -335,8 +378,12 @@ TEST_F(HttpRequestTest, FollowsARedirectChainUnlessTold) {
     EXPECT_EQ(server.Requests().size(), 4u);
     EXPECT_NE(info.headers.str().find("Location: /b\r\n"), std::string::npos);
 
-    server.Set("/loop", Route::Redirect("/loop"));
-    EXPECT_TRUE(HttpRequest(Url(server, "/loop")).empty());
+    // Told not to follow, a redirect from https down to plain http is an answer like any other.
+    TestServer secure(Scheme::kHttps);
+    secure.Set("/down", Route::Redirect(server.Url("/c")));
+    EXPECT_EQ(AsString(HttpRequest(Url(secure, "/down"), noRedirect, &info)), "moved");
+    EXPECT_NE(info.headers.str().find("Location: " + server.Url("/c") + "\r\n"), std::string::npos);
+    EXPECT_EQ(server.Requests().size(), 4u);
 }
 
 TEST_F(HttpRequestTest, FollowsARedirectFromHttpToHttps) {
@@ -346,89 +393,6 @@ TEST_F(HttpRequestTest, FollowsARedirectFromHttpToHttps) {
     plain.Set("/go", Route::Redirect(secure.Url("/secure")));
 
     EXPECT_EQ(AsString(HttpRequest(Url(plain, "/go"))), "secret");
-}
-
-TEST_F(HttpRequestTest, RefusesEveryRedirectFromHttpsToPlainHttp) {
-    TestServer plain;
-    plain.Set("/plain", Route::Content("downgraded"));
-    TestServer secure(Scheme::kHttps);
-    secure.Set("/down", Route::Redirect(plain.Url("/plain")));
-    plain.Set("/start", Route::Redirect(secure.Url("/down")));
-
-    EXPECT_EQ(AsString(HttpRequest(Url(secure, "/down"))), "");
-    EXPECT_EQ(AsString(HttpRequest(Url(plain, "/start"))), "");  // http -> https -> http
-    for (const auto& request : plain.Requests())
-        EXPECT_NE(request.path, "/plain");
-}
-
-TEST_F(HttpRequestTest, RefusesACertificateForAnotherHost) {
-    TestServer server(Scheme::kHttps, ServerCertificate::kWrongHost);
-    server.Set("/", Route::Content("should not arrive"));
-
-    EXPECT_EQ(AsString(HttpRequest(Url(server, "/"))), "");
-    EXPECT_TRUE(server.Requests().empty());
-}
-
-TEST_F(HttpRequestTest, AServerThatNeverAnswersEndsWithinTheLimit) {
-    RawHttpServer server;
-    server.NeverAnswer();
-    HttpResponseInfo info{.cookies = "stale", .headers = "stale"};
-
-    const auto start = std::chrono::steady_clock::now();
-    const Bytes body = HttpRequest(Url(server, "/"), HttpRequestOptions{}, &info, QuickLimits());
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-
-    // The request reached the server and the exchange failed: the wait was for the answer.
-    EXPECT_EQ(server.Requests().size(), 1u);
-    EXPECT_TRUE(body.empty());
-    EXPECT_EQ(info.headers, "");
-    EXPECT_EQ(info.cookies, "");
-    // The limit ended it: not before the limit of one second, and long before the default
-    // minute would have (the bound leaves a busy machine all the time it needs).
-    EXPECT_GE(elapsed, QuickLimits().exchangeTimeout);
-    EXPECT_LT(elapsed, kDefaultTransferLimits.exchangeTimeout / 2);
-}
-
-TEST_F(HttpRequestTest, ABrokenOrOversizedBodyIsAFailure) {
-    struct Case {
-        const char* name;
-        std::size_t size;
-        bool chunked;
-        std::int64_t limit;
-        bool accepted;
-    };
-    const std::int64_t kDefault = kDefaultTransferLimits.maxBodyBytes;
-    const Case cases[] = {
-        {.name = "default limit exactly",
-         .size = static_cast<std::size_t>(kDefault),
-         .chunked = false,
-         .limit = kDefault,
-         .accepted = true},
-        {.name = "default limit + 1",
-         .size = static_cast<std::size_t>(kDefault) + 1,
-         .chunked = false,
-         .limit = kDefault,
-         .accepted = false},
-        {.name = "chunked within", .size = 1000, .chunked = true, .limit = 1000, .accepted = true},
-        {.name = "chunked beyond", .size = 1001, .chunked = true, .limit = 1000, .accepted = false},
-    };
-    TestServer server;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Route route;
-        route.generatedSize = c.size;
-        route.chunked = c.chunked;
-        server.Set("/big", route);
-        TransferLimits limits;
-        limits.maxBodyBytes = c.limit;
-
-        const Bytes body = HttpRequest(Url(server, "/big"), HttpRequestOptions{}, nullptr, limits);
-        EXPECT_EQ(body.size(), c.accepted ? c.size : 0u);
-    }
-
-    RawHttpServer broken;
-    broken.Respond("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nonly ten b");
-    EXPECT_EQ(AsString(HttpRequest(Url(broken, "/"))), "");
 }
 
 TEST_F(HttpRequestTest, UsesTheGivenProxyForPlainHttp) {
@@ -471,21 +435,34 @@ TEST_F(HttpRequestTest, WithoutAProxyGoesDirectWhateverTheEnvironmentSays) {
     EXPECT_TRUE(proxy.Requests().empty());
 }
 
-TEST_F(HttpRequestTest, UnreachableOrUnusableUrlsGiveEmptyResults) {
-    const std::string closed = "http://127.0.0.1:" + std::to_string(ClosedLoopbackPort()) + "/";
-    EXPECT_TRUE(HttpRequest(Text(closed)).empty());
-    EXPECT_EQ(FetchText(Text(closed)), "");
-
-    // A host no connection can be made to leaves the caller's values alone.
-    for (const char* url :
-         {"", "https://www.example.org?x=1", "http://bad host/", "http://h:70000/"}) {
-        SCOPED_TRACE(url);
+// The URL is taken apart as text (url.h), and the request goes where that says.
+TEST_F(HttpRequestTest, TheRequestGoesToTheHostAndPortTheUrlsTextNames) {
+    RawHttpServer proxy;
+    struct Case {
+        const char* url;
+        const char* requestLine;  // as the proxy receives it
+    };
+    const Case cases[] = {
+        // Port 0, and a port that is no number, stand for the scheme's usual port (which the
+        // request line leaves out).
+        {"http://127.0.0.1:0/x", "GET http://127.0.0.1/x HTTP/1.1"},
+        {"http://127.0.0.1:abc/x", "GET http://127.0.0.1/x HTTP/1.1"},
+        {"http://127.0.0.1:8080/x", "GET http://127.0.0.1:8080/x HTTP/1.1"},
+        // User info is no part of the grammar: the host ends at the first colon, and nothing
+        // of it is sent as credentials.
+        {"http://user:secret@127.0.0.1:8080/x", "GET http://user:8080/x HTTP/1.1"},
+        // A fragment stays with the client.
+        {"http://127.0.0.1:8080/x?q=1#part", "GET http://127.0.0.1:8080/x?q=1 HTTP/1.1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
         HttpRequestOptions options;
-        options.headers = "x: 1";
-        HttpResponseInfo info{.cookies = "kept", .headers = "kept"};
-        EXPECT_TRUE(HttpRequest(Text(url), options, &info).empty());
-        EXPECT_EQ(options.headers, "x: 1");
-        EXPECT_EQ(info.cookies, "kept");
+        options.proxy = Text("127.0.0.1:" + std::to_string(proxy.port()));
+        EXPECT_EQ(AsString(HttpRequest(Text(c.url), options)), "ok");
+        const auto requests = proxy.Requests();
+        ASSERT_FALSE(requests.empty());
+        EXPECT_EQ(requests.back().requestLine, c.requestLine);
+        EXPECT_FALSE(requests.back().Header("Authorization"));
     }
 }
 
@@ -493,6 +470,8 @@ TEST_F(HttpRequestTest, FetchTextEndsAtTheFirstZeroByteAndKeepsErrorPages) {
     RawHttpServer server;
     server.Respond(RawResponse(404, {}, std::string("not\0found", 9)));
     EXPECT_EQ(FetchText(Url(server, "/")), "not");
+    EXPECT_EQ(FetchText(Text("http://127.0.0.1:" + std::to_string(ClosedLoopbackPort()) + "/")),
+              "");
 }
 
 }  // namespace

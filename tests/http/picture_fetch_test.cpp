@@ -65,28 +65,16 @@ TEST_F(PictureFetchTest, EmptyMalformedOrUnreachableUrlsGiveEmptyBytes) {
     }
 }
 
-TEST_F(PictureFetchTest, GoesDirectAndStaysWithinTheLimits) {
+// How its exchanges fail (limits, TLS, redirects, servers that hang) is in FetchWithOutcomeTest,
+// which runs every case through the picture fetch too.
+TEST_F(PictureFetchTest, GoesDirectWhateverTheEnvironmentSays) {
     RawHttpServer proxy;
     TestServer server;
     server.Set("/p.png", Route::Content("picture", "image/png"));
-    TestServer secure(Scheme::kHttps);
-    secure.Set("/down.png", Route::Redirect(server.Url("/p.png")));
     const auto environment = ProxyEnvironment(proxy.Origin());
 
     EXPECT_EQ(AsString(FetchPictureBytes(Text(server.Url("/p.png")))), "picture");
     EXPECT_TRUE(proxy.Requests().empty());
-
-    EXPECT_TRUE(FetchPictureBytes(Text(secure.Url("/down.png"))).empty());
-
-    TransferLimits small = QuickLimits();
-    small.maxBodyBytes = 6;
-    EXPECT_TRUE(FetchPictureBytes(Text(server.Url("/p.png")), small).empty());
-
-    RawHttpServer silent;
-    silent.NeverAnswer();
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_TRUE(FetchPictureBytes(Text(silent.Url("/p.png")), QuickLimits()).empty());
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 }  // namespace

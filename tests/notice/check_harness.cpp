@@ -30,7 +30,7 @@ void FailOnEndProgram() {
     std::_Exit(1);
 }
 
-constexpr int kCheckTimeoutMs = 10000;
+constexpr int kCheckTimeoutMs = gui::kGenerousWaitMs;
 
 }  // namespace
 

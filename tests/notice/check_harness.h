@@ -25,7 +25,7 @@ void CloseWindows();
 
 // Runs RunStartupCheck on a worker and returns what happened, "open <url>" and
 // "box <caption>|<text>" in order. `whileBoxOpen` runs while a box is shown, before it is
-// answered. Fails the test when the check does not end within a few seconds.
+// answered. Fails the test when the check does not end within half a minute.
 std::vector<std::string> RunCheck(const std::function<void(QMessageBox&)>& whileBoxOpen = {});
 
 // Records the URL opener's calls while it lives.

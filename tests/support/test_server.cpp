@@ -75,6 +75,7 @@ struct TestServer::State {
             return httplib::Server::HandlerResponse::Handled;
         }
 
+        if (route->heldUntil.valid()) route->heldUntil.wait();
         if (route->delay.count() > 0) std::this_thread::sleep_for(route->delay);
         response.status = route->status;
         for (const auto& [name, value] : route->headers)

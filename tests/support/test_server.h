@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,9 @@ struct Route {
     std::string contentType = "text/html; charset=utf-8";
     // Waited before answering.
     std::chrono::milliseconds delay{0};
+    // When valid, the answer waits (after the request is recorded) until it is ready: the test
+    // holds the promise and sets it, or drops it, to let the answer go.
+    std::shared_future<void> heldUntil;
     // When set, the body is this many bytes of 'x', made while it is sent (body is ignored).
     std::optional<std::size_t> generatedSize;
     // Send the body in chunks without announcing its length.

@@ -61,6 +61,21 @@ INSTANTIATE_TEST_SUITE_P(
                     Utf8Case{"CombiningMarkNotComposed", "e\xCC\x81", "e?"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Forms that a lenient decoder would read as characters: the overlong encodings of "/" (two and
+// three bytes), an encoded surrogate and a code point beyond U+10FFFF. None becomes a character;
+// each becomes "?" (one or more, as the converter splits the sequence).
+TEST(Utf8ToAnsiTest, OverlongFormsAndEncodedSurrogatesBecomeQuestionMarks) {
+    for (const char* invalid : {"\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(invalid)));
+        const std::string converted = Utf8ToAnsi(Text("a" + std::string(invalid) + "b")).str();
+        ASSERT_GE(converted.size(), 3u);
+        EXPECT_EQ(converted.front(), 'a');
+        EXPECT_EQ(converted.back(), 'b');
+        EXPECT_EQ(converted.substr(1, converted.size() - 2),
+                  std::string(converted.size() - 2, '?'));
+    }
+}
+
 TEST(Utf8ToAnsiTest, LargeMixedPageMatchesConversionThroughUtf16) {
     // The one-pass conversion must agree with decoding to UTF-16 and encoding that as GBK,
     // also where invalid bytes and emoji fall across the converter's internal buffer bounds.
@@ -275,6 +290,14 @@ TEST(EdgeConversionTest, GbkToUtf16StringMatchesWholeConversion) {
 TEST(EdgeConversionTest, GbkAndUtf16Strings) {
     // 号码 and the euro sign, which code page 936 has as the single byte 80.
     EXPECT_EQ(GbkToUtf16String(Text("\xBA\xC5\xC2\xEB \x80")), u"\u53F7\u7801 \u20AC");
+    // In code page 936, unlike the text operations, 80 and FF stand alone: the byte after each
+    // is a character of its own.
+    EXPECT_EQ(GbkToUtf16String(Text("\x80@")), u"\u20AC@");
+    EXPECT_EQ(TextToUtf16(Text("\x80@\xD6\xD0"), kCodePageGbk),
+              (Bytes{0xAC, 0x20, '@', 0x00, 0x2D, 0x4E, 0x00, 0x00}));
+    const std::u16string afterFF = GbkToUtf16String(Text("\xFF@"));
+    ASSERT_EQ(afterFF.size(), 2u);
+    EXPECT_EQ(afterFF[1], u'@');
     EXPECT_EQ(GbkToUtf16String(Text()), u"");
     // A lead byte without its trail byte is one U+FFFD, and what follows stays itself.
     EXPECT_EQ(GbkToUtf16String(Text("\xA4"

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -317,12 +316,15 @@ TEST(RegexMatcherTest, ReplaceMatchesBeforeAnySearchIsEmpty) {
     EXPECT_EQ(RegexMatcher().ReplaceMatches("x"), Text());
 }
 
+// The engine's match limit ends a search that would backtrack for ever: the search fails, where a
+// search that merely finds nothing succeeds with no matches.
 TEST(RegexMatcherTest, RunawayBacktrackingEndsAsFailedSearch) {
-    const Text text(std::string(5000, 'a') + "!b");
     RegexMatcher matcher;
-    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(matcher.Search("(a+)+b", "aaaa!b"));
+    EXPECT_EQ(matcher.MatchCount(), 0);
+
+    const Text text(std::string(5000, 'a') + "!b");
     EXPECT_FALSE(matcher.Search("(a+)+b", text));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     EXPECT_EQ(matcher.MatchCount(), 0);
     EXPECT_EQ(matcher.SubmatchText(1, 1), Text());
     // The matcher is as good as new for the next search.

@@ -61,6 +61,8 @@ TEST(PositionOfTest, FindsFirstOccurrenceAtCharacterBoundaries) {
         {"\xA3\xC1", "\xA3\xE1", 1, true, -1},  // Ａ and ａ never fold
         {"\x81\x40@", "@", 2, false, 2},        // a start inside 丂 walks from that byte
         {"a\xB0", "\xB0", 1, false, -1},        // a lone lead byte ends the walk
+        // 80 and FF lead a character here as every byte from 80 does, though GBK has them alone.
+        {"\x80@\xFF@@", "@", 1, false, 5},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const PositionCase& c = cases[i];
@@ -177,6 +179,16 @@ TEST(CaseConversionTest, FoldsOnlyAsciiLettersThatStartACharacter) {
         {"\x81\x61\x81\x41q", "\x81\x61\x81\x41Q", "\x81\x61\x81\x41q"},
         // A lone lead byte at the end stays.
         {"a\xB0", "A\xB0", "a\xB0"},
+        // After 80 and FF, 'a' and 'B' are second bytes.
+        {"\x80"
+         "a\xFF"
+         "Bc",
+         "\x80"
+         "a\xFF"
+         "BC",
+         "\x80"
+         "a\xFF"
+         "Bc"},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE("case " + std::to_string(i));

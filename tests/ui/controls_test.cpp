@@ -71,14 +71,14 @@ TEST_F(ControlsTest, CaptionsReadBackByteForByteAndShowAsPlainText) {
 TEST_F(ControlsTest, TextColourIsReadBackAndDrawn) {
     EXPECT_EQ(TextColour(kTestWindow, "透明"), Rgb(255, 0, 0));
     SetCaption(kTestWindow, "标签", Gbk("████"));
-    SetTextColour(kTestWindow, "标签", Rgb(41, 35, 190));
-    EXPECT_EQ(TextColour(kTestWindow, "标签"), 0xBE2329u);
+    SetTextColour(kTestWindow, "标签", Rgb(18, 52, 86));
+    EXPECT_EQ(TextColour(kTestWindow, "标签"), 0x563412u);
 
     const QImage drawn = Find(kTestWindow, "标签")->grab().toImage();
     bool found = false;
     for (int y = 0; y < drawn.height() && !found; ++y)
         for (int x = 0; x < drawn.width() && !found; ++x)
-            found = drawn.pixelColor(x, y) == QColor(41, 35, 190);
+            found = drawn.pixelColor(x, y) == QColor(18, 52, 86);
     EXPECT_TRUE(found);
 }
 
@@ -172,11 +172,14 @@ TEST_F(ControlsTest, PeriodWritesFollowTheirRules) {
         }
     }
 
-    // Writing the period the timer already has does not restart it.
+    // Writing the period the timer already has does not restart it: the time left to the next
+    // tick goes on shrinking. (No event is processed between the two reads, so no tick can
+    // come between them.)
     SetPeriod(kTestWindow, "时钟", 400);
-    QTest::qWait(200);
+    ASSERT_TRUE(gui::WaitUntil([&] { return timer->remainingTime() < 350; }));
+    const int left = timer->remainingTime();
     SetPeriod(kTestWindow, "时钟", 400);
-    EXPECT_LT(timer->remainingTime(), 300);
+    EXPECT_LE(timer->remainingTime(), left);
     SetPeriod(kTestWindow, "时钟", 0);
 }
 

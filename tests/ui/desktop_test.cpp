@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <future>
 #include <thread>
 
 #include "tests/ui/gui_harness.h"
@@ -27,6 +28,7 @@ TEST_F(DesktopTest, BusyCursorShowsWhileItLivesAndNestsOnTheWindowThread) {
         const BusyCursor outer;
         ASSERT_NE(Override(), nullptr);
         EXPECT_EQ(Override()->shape(), Qt::WaitCursor);
+        EXPECT_TRUE(RequestUnderWay());
         { const BusyCursor inner; }
         ASSERT_NE(Override(), nullptr);
         EXPECT_EQ(Override()->shape(), Qt::WaitCursor);
@@ -34,9 +36,24 @@ TEST_F(DesktopTest, BusyCursorShowsWhileItLivesAndNestsOnTheWindowThread) {
     EXPECT_EQ(Override(), nullptr);
 }
 
-TEST_F(DesktopTest, BusyCursorOnAnotherThreadDoesNothing) {
-    std::thread([] { const BusyCursor busy; }).join();
+// On another thread the windows stay responsive, so no busy cursor shows; but while it lives it
+// counts as a request under way, on the window thread's side too.
+TEST_F(DesktopTest, BusyCursorOnAnotherThreadShowsNothingButCountsAsARequest) {
+    EXPECT_FALSE(RequestUnderWay());
+    std::promise<void> made;
+    std::promise<void> release;
+    std::thread worker([&] {
+        const BusyCursor busy;
+        made.set_value();
+        release.get_future().wait();
+    });
+    made.get_future().wait();
     EXPECT_EQ(Override(), nullptr);
+    EXPECT_TRUE(RequestUnderWay());
+    release.set_value();
+    worker.join();
+    EXPECT_EQ(Override(), nullptr);
+    EXPECT_FALSE(RequestUnderWay());
 }
 
 Bytes Utf16Block(std::u16string_view units) {

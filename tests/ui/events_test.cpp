@@ -6,6 +6,8 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <functional>
+#include <optional>
 
 #include "tests/ui/gui_harness.h"
 #include "tests/ui/test_windows.h"
@@ -50,43 +52,82 @@ class EventsTest : public ::testing::Test {
 
 using Seen = std::vector<std::pair<Event, int>>;
 
-TEST_F(EventsTest, ListClickComesAfterTheSelectionMoved) {
+// What each gesture on a list of three rows raises, with the selection the handler saw, and
+// where the selection ends up. A click is reported after the selection moved, on the empty area
+// too; a double click raises the click of its first press and the double click on its second,
+// and its release nothing; keys, right clicks and the header raise nothing.
+TEST_F(EventsTest, ListGesturesRaiseTheirEventsWithTheSelectionTheyLeave) {
+    struct Case {
+        const char* name;
+        int selectedBefore;  // -1: none
+        std::function<void(QTableView*)> gesture;
+        Seen raised;
+        std::optional<int> selectedAfter;  // nullopt: not the gesture's business
+    };
+    const Case cases[] = {
+        {"click on a row",
+         -1,
+         [](QTableView* l) { gui::Click(l->viewport(), RowCentre(l, 1)); },
+         {{Event::Clicked, 1}},
+         1},
+        {"click on another row",
+         1,
+         [](QTableView* l) { gui::Click(l->viewport(), RowCentre(l, 2)); },
+         {{Event::Clicked, 2}},
+         2},
+        {"click on the empty area",
+         0,
+         [](QTableView* l) { gui::Click(l->viewport(), EmptyArea(l)); },
+         {{Event::Clicked, -1}},
+         -1},
+        {"double click on a row",
+         -1,
+         [](QTableView* l) { gui::DoubleClick(l->viewport(), RowCentre(l, 2)); },
+         {{Event::Clicked, 2}, {Event::DoubleClicked, 2}},
+         2},
+        // The list handles that second press as a plain one: still no second click.
+        {"double click on the empty area",
+         2,
+         [](QTableView* l) { gui::DoubleClick(l->viewport(), EmptyArea(l)); },
+         {{Event::Clicked, -1}, {Event::DoubleClicked, -1}},
+         -1},
+        {"arrow key",
+         0,
+         [](QTableView* l) {
+             l->setFocus();
+             QTest::keyClick(l, Qt::Key_Down);
+         },
+         {},
+         1},
+        {"right click on a row",
+         0,
+         [](QTableView* l) { gui::Click(l->viewport(), RowCentre(l, 2), Qt::RightButton); },
+         {},
+         std::nullopt},
+        {"click on the header",
+         0,
+         [](QTableView* l) { gui::Click(l->horizontalHeader(), QPoint(10, 5)); },
+         {},
+         0},
+    };
     QTableView* list = FilledList();
-    gui::Click(list->viewport(), RowCentre(list, 1));
-    EXPECT_EQ(Logged(), (Seen{{Event::Clicked, 1}}));
-    gui::Click(list->viewport(), RowCentre(list, 2));
-    EXPECT_EQ(Logged(), (Seen{{Event::Clicked, 1}, {Event::Clicked, 2}}));
-}
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.selectedBefore < 0) {
+            list->clearSelection();
+        } else {
+            list->selectRow(c.selectedBefore);
+        }
+        ASSERT_EQ(SelectedRow(kTestWindow, "列表"), c.selectedBefore);
+        EventLog().clear();
 
-TEST_F(EventsTest, ListClickOnTheEmptyAreaClearsTheSelectionAndStillCounts) {
-    QTableView* list = FilledList();
-    list->selectRow(0);
-    gui::Click(list->viewport(), EmptyArea(list));
-    EXPECT_EQ(Logged(), (Seen{{Event::Clicked, -1}}));
-    EXPECT_EQ(SelectedRow(kTestWindow, "列表"), -1);
-}
+        c.gesture(list);
 
-TEST_F(EventsTest, ListDoubleClickComesOnTheSecondPressAndItsReleaseRaisesNothing) {
-    QTableView* list = FilledList();
-    gui::DoubleClick(list->viewport(), RowCentre(list, 2));
-    EXPECT_EQ(Logged(), (Seen{{Event::Clicked, 2}, {Event::DoubleClicked, 2}}));
-    EXPECT_EQ(SelectedRow(kTestWindow, "列表"), 2);
-
-    // On the empty area too: the list handles that press as a plain one, still no click.
-    EventLog().clear();
-    gui::DoubleClick(list->viewport(), EmptyArea(list));
-    EXPECT_EQ(Logged(), (Seen{{Event::Clicked, -1}, {Event::DoubleClicked, -1}}));
-}
-
-TEST_F(EventsTest, KeyboardSelectionAndRightClicksRaiseNothing) {
-    QTableView* list = FilledList();
-    list->setFocus();
-    list->selectRow(0);
-    QTest::keyClick(list, Qt::Key_Down);
-    EXPECT_EQ(SelectedRow(kTestWindow, "列表"), 1);
-    gui::Click(list->viewport(), RowCentre(list, 2), Qt::RightButton);
-    gui::Click(list->horizontalHeader(), QPoint(10, 5));
-    EXPECT_TRUE(EventLog().empty());
+        EXPECT_EQ(Logged(), c.raised);
+        if (c.selectedAfter) {
+            EXPECT_EQ(SelectedRow(kTestWindow, "列表"), *c.selectedAfter);
+        }
+    }
 }
 
 TEST_F(EventsTest, RadioButtonsAreOneGroupAndEveryClickCounts) {

@@ -40,8 +40,11 @@ void Press(QWidget* target, QPoint at, Qt::MouseButton button = Qt::LeftButton);
 void Click(QWidget* target, QPoint at, Qt::MouseButton button = Qt::LeftButton);
 void DoubleClick(QWidget* target, QPoint at);
 
-// Processes events until `condition` holds or the time is up; whether it held.
-bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 3000);
+// Processes events until `condition` holds or the time is up; whether it held. It returns as
+// soon as the condition holds, so the default leaves a slow or busy machine (the sanitizers, a
+// parallel build) all the time it could need; only a condition that never comes costs it.
+inline constexpr int kGenerousWaitMs = 30'000;
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = kGenerousWaitMs);
 
 // The visible message box, if one is open.
 QMessageBox* OpenMessageBox();

@@ -7,6 +7,7 @@
 #include <QTableView>
 #include <QTest>
 #include <atomic>
+#include <future>
 #include <thread>
 
 #include "tests/ui/gui_harness.h"
@@ -39,7 +40,7 @@ class ThreadsTest : public ::testing::Test {
             work();
             done = true;
         });
-        EXPECT_TRUE(gui::WaitUntil([&] { return done.load(); }, 20000));
+        EXPECT_TRUE(gui::WaitUntil([&] { return done.load(); }));
         worker.join();
     }
 };
@@ -167,6 +168,22 @@ TEST_F(ThreadsTest, StartThreadRunsTheRoutineDetached) {
     EXPECT_TRUE(StartThread(+[] { ran = true; }));
     EXPECT_TRUE(gui::WaitUntil([] { return ran.load(); }));
     EXPECT_FALSE(StartThread(nullptr));
+    EXPECT_FALSE(StartWorkerThread({}));
+}
+
+// A thread counts as running until its routine has returned, not merely until it started.
+TEST_F(ThreadsTest, AWorkerThreadCountsAsRunningUntilItsRoutineReturns) {
+    ASSERT_TRUE(gui::WaitUntil([] { return RunningWorkerThreads() == 0; }));
+    std::promise<void> finish;
+    std::atomic<bool> started{false};
+    ASSERT_TRUE(StartWorkerThread([&started, until = finish.get_future().share()] {
+        started = true;
+        until.wait();
+    }));
+    ASSERT_TRUE(gui::WaitUntil([&] { return started.load(); }));
+    EXPECT_EQ(RunningWorkerThreads(), 1);
+    finish.set_value();
+    EXPECT_TRUE(gui::WaitUntil([] { return RunningWorkerThreads() == 0; }));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <optional>
 
 #include "tests/ui/gui_harness.h"
 #include "tests/ui/test_windows.h"
@@ -126,37 +127,47 @@ TEST_F(WindowsTest, MessageBoxButtonsAndResults) {
     }
 }
 
-TEST_F(WindowsTest, MessageBoxCaptionTextAndModality) {
-    struct Seen {
-        QString title, text;
-        Qt::TextFormat format = Qt::AutoText;
-        Qt::WindowModality modality = Qt::NonModal;
-        QWidget* parent = nullptr;
-    } seen;
-    auto inspectAndClose = [&] {
-        QMessageBox* box = gui::OpenMessageBox();
-        ASSERT_NE(box, nullptr);
-        seen = {box->windowTitle(), box->text(), box->textFormat(), box->windowModality(),
-                box->parentWidget()};
-        box->button(QMessageBox::Ok)->click();
+// The caption, the text (shown as it stands, markup included), the owner and the modality of a
+// box, each as the caller's flags, caption and owner decide.
+TEST_F(WindowsTest, MessageBoxCaptionTextOwnerAndModality) {
+    struct Case {
+        const char* text;
+        int flags;
+        std::optional<const char*> caption;
+        bool owned;  // by the test window
+        const char* title;
+        Qt::WindowModality modality;
     };
-
-    QTimer::singleShot(20, inspectAndClose);
-    EXPECT_EQ(ShowMessage(Gbk("<b>公告</b>")), kIdOk);
-    EXPECT_EQ(seen.title, QString::fromUtf8("信息："));
-    EXPECT_EQ(seen.text, QString::fromUtf8("<b>公告</b>"));
-    EXPECT_EQ(seen.format, Qt::PlainText);
-    EXPECT_EQ(seen.modality, Qt::ApplicationModal);  // task modal for the window thread
-
-    QTimer::singleShot(20, inspectAndClose);
-    EXPECT_EQ(ShowMessage(Gbk("有新版本"), kMbOk, Gbk("更新提示"), kTestWindow), kIdOk);
-    EXPECT_EQ(seen.title, QString::fromUtf8("更新提示"));
-    EXPECT_EQ(seen.modality, Qt::WindowModal);
-    EXPECT_EQ(seen.parent, gui::OpenWindow(kTestWindow));
-
-    QTimer::singleShot(20, inspectAndClose);
-    ShowMessage(Gbk("x"), kMbSystemModal);
-    EXPECT_EQ(seen.modality, Qt::NonModal);
+    const Case cases[] = {
+        // Task modal for the window thread; no caption gives "信息：".
+        {"<b>公告</b>", kMbOk, std::nullopt, false, "信息：", Qt::ApplicationModal},
+        {"有新版本", kMbOk, "更新提示", true, "更新提示", Qt::WindowModal},
+        {"x", kMbSystemModal, std::nullopt, false, "信息：", Qt::NonModal},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        struct Seen {
+            QString title, text;
+            Qt::TextFormat format = Qt::AutoText;
+            Qt::WindowModality modality = Qt::NonModal;
+            QWidget* parent = nullptr;
+        } seen;
+        QTimer::singleShot(20, [&] {
+            QMessageBox* box = gui::OpenMessageBox();
+            ASSERT_NE(box, nullptr);
+            seen = {box->windowTitle(), box->text(), box->textFormat(), box->windowModality(),
+                    box->parentWidget()};
+            box->button(QMessageBox::Ok)->click();
+        });
+        const std::optional<Text> caption =
+            c.caption ? std::optional<Text>(Gbk(*c.caption)) : std::nullopt;
+        EXPECT_EQ(ShowMessage(Gbk(c.text), c.flags, caption, c.owned ? kTestWindow : ""), kIdOk);
+        EXPECT_EQ(seen.title, QString::fromUtf8(c.title));
+        EXPECT_EQ(seen.text, QString::fromUtf8(c.text));
+        EXPECT_EQ(seen.format, Qt::PlainText);
+        EXPECT_EQ(seen.modality, c.modality);
+        EXPECT_EQ(seen.parent, c.owned ? gui::OpenWindow(kTestWindow) : nullptr);
+    }
 }
 
 TEST_F(WindowsTest, AnOwnedMessageBoxBlocksItsOwner) {
