@@ -67,7 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Utf8ToAnsiTest, OverlongFormsAndEncodedSurrogatesBecomeQuestionMarks) {
     for (const char* invalid : {"\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
         SCOPED_TRACE(testing::PrintToString(std::string(invalid)));
-        const std::string converted = Utf8ToAnsi(Text("a" + std::string(invalid) + "b")).str();
+        std::string page = "a";  // built in steps: GCC 12 warns falsely (-Wrestrict) on "a" + s
+        page += invalid;
+        page += 'b';
+        const std::string converted = Utf8ToAnsi(Text(page)).str();
         ASSERT_GE(converted.size(), 3u);
         EXPECT_EQ(converted.front(), 'a');
         EXPECT_EQ(converted.back(), 'b');
