@@ -5,10 +5,12 @@
 #   PCRE2 10.42      16-bit code units, Unicode, JIT; static
 #   curl 7.88.1      Schannel only, HTTP and HTTPS only, zlib, static
 #   GoogleTest       googletest and googlemock, static (for the test programs)
+#   libjpeg-turbo    the JPEG encoder of the demo site, static, without SIMD
 #
-# zlib is Debian's libz-mingw-w64-dev, linked as its static libz.a. nlohmann/json, which is
-# headers only, is copied in from Debian's nlohmann-json3-dev with its CMake package, so that
-# the cross build finds it in the prefix without looking into the build machine's /usr/include.
+# zlib is Debian's libz-mingw-w64-dev, linked as its static libz.a. Two libraries that are
+# headers only are copied in from Debian's packages, nlohmann/json (nlohmann-json3-dev, with its
+# CMake package) and cpp-httplib (libcpp-httplib-dev, for the demo site), so that the cross
+# build finds them in the prefix without looking into the build machine's /usr/include.
 #
 #   cmake/windows/third-party.sh            builds what is missing; the last line of output is
 #                                           the prefix to hand to CMake (CMAKE_PREFIX_PATH)
@@ -35,6 +37,7 @@ packages=(
     "pcre2 10.42-1 726dafe7a8d07332d4df61edf23f384ddb158b2b263846273d1103b6b9a7c176"
     "curl 7.88.1-10+deb12u15 2744f12e3aef161c0361743fa1b318296b122e566e47f381e4a63320fbcc23f4"
     "googletest 1.12.1-0.2 cc90251040c145be18d5090787d9ec79e48217c6cef3ae78eb20f0e31551404c"
+    "libjpeg-turbo 1:2.1.5-2 d718ead0dfbcbc8523665c02a7f7152e31039ded641d022868722623bb3b486d"
 )
 zlib_a=/usr/x86_64-w64-mingw32/lib/libz.a
 
@@ -134,7 +137,12 @@ build_googletest() {
     cmake_build "$1" "$2" "$3" -DBUILD_GMOCK=ON -DINSTALL_GTEST=ON
 }
 
-copy_nlohmann_json() {
+build_libjpeg-turbo() {
+    cmake_build "$1" "$2" "$3" -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF \
+        -DWITH_SIMD=OFF -DCMAKE_INSTALL_DEFAULT_LIBDIR=lib
+}
+
+copy_headers_only_libraries() {
     local prefix="$1"
     [[ -f /usr/include/nlohmann/json.hpp ]] ||
         { say "nlohmann/json is missing (package nlohmann-json3-dev)"; exit 1; }
@@ -142,6 +150,10 @@ copy_nlohmann_json() {
     cp -r /usr/include/nlohmann "$prefix/include/"
     cp -r /usr/share/cmake/nlohmann_json "$prefix/share/cmake/"
     echo "nlohmann-json3-dev $(dpkg-query -W -f='${Version}' nlohmann-json3-dev)" >>"$prefix/VERSIONS"
+    [[ -f /usr/include/httplib.h ]] ||
+        { say "cpp-httplib is missing (package libcpp-httplib-dev)"; exit 1; }
+    cp /usr/include/httplib.h "$prefix/include/"
+    echo "libcpp-httplib-dev $(dpkg-query -W -f='${Version}' libcpp-httplib-dev)" >>"$prefix/VERSIONS"
 }
 
 work=""
@@ -169,8 +181,11 @@ main() {
         "build_$name" "$work/$name/src" "$work/$name/build" "$prefix"
         echo "$name $version" >>"$prefix/VERSIONS"
     done
-    copy_nlohmann_json "$prefix"
+    copy_headers_only_libraries "$prefix"
     touch "$prefix/.complete"
+    # Builds made by earlier versions of this script are of no further use.
+    find "$cache_root" -mindepth 1 -maxdepth 1 -type d -regex '.*/[0-9a-f]\{16\}' \
+        ! -path "$prefix" -exec rm -rf {} +
     echo "$prefix"
 }
 
