@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -27,8 +28,15 @@ struct Row {
     std::string message;              // the cell as it stands in the page, UTF-8
 };
 
+// SMSDOCK_HELD_BACK_MESSAGES in the environment runs the same checks over another file of the
+// same format.
+std::string MessageSetPath() {
+    const char* path = std::getenv("SMSDOCK_HELD_BACK_MESSAGES");
+    return path && *path ? path : SMSDOCK_HELD_BACK_MESSAGES;
+}
+
 std::vector<Row> LoadRows() {
-    std::ifstream file(SMSDOCK_HELD_BACK_MESSAGES);
+    std::ifstream file(MessageSetPath());
     std::vector<Row> rows;
     std::string line;
     for (int number = 1; std::getline(file, line); ++number) {
