@@ -23,13 +23,17 @@ struct Span {
 };
 
 // The message as the rules see it: full-width letters and digits in their ASCII form, one
-// space for each run of white space, and the same in lower case at the same positions.
+// space for each run of white space, and the same in lower case at the same positions. A space
+// that stands for a run with a line break in it is marked: the lines of a message say which
+// word a code belongs to.
 struct Reading {
     std::u32string text;
     std::u32string folded;
+    std::vector<bool> lineBreak;
 
     std::size_t size() const { return text.size(); }
     char32_t at(std::size_t i) const { return i < text.size() ? text[i] : 0; }
+    bool BreakAt(std::size_t i) const { return i < lineBreak.size() && lineBreak[i]; }
 };
 
 // A run of letters and digits: the unit a code is cut from.
@@ -38,25 +42,50 @@ struct Token {
     bool digits;  // ASCII digits only
 };
 
+enum class Kind {
+    Digits,   // "482913", "482 913", "48-29"
+    Mixed,    // "A7K9Q2", "K 7 P Q 2 X"
+    Letters,  // "KXMQTA", "qhtzvw"
+};
+
 struct Candidate {
     Span span;
     std::string code;
     // Where the chain of digit groups it was cut from begins: what stands before the chain
     // ("+65 91234567") stands before each of its groups.
     std::size_t chainBegin;
+    Kind kind = Kind::Digits;
+    bool needsCloseVouch = false;  // letters, three digits, nine or ten digits
 };
+
+bool IsLineBreak(char32_t c) {
+    return c == U'\n' || c == U'\r' || c == U'\v' || c == U'\f' || c == U'\u0085' ||
+           c == U'\u2028' || c == U'\u2029';
+}
 
 Reading Normalize(std::u32string_view reading) {
     Reading r;
     r.text.reserve(reading.size());
+    r.lineBreak.reserve(reading.size());
     for (const char32_t c : reading) {
         if (IsWhiteSpace(c)) {
-            if (!r.text.empty() && r.text.back() != U' ') r.text += U' ';
+            if (r.text.empty()) continue;
+            if (r.text.back() != U' ') {
+                r.text += U' ';
+                r.lineBreak.push_back(false);
+            }
+            if (IsLineBreak(c)) r.lineBreak.back() = true;
             continue;
         }
-        r.text += AsciiForm(c);
+        // A full-width comma stays as it is: it ends a clause but never joins the digits of an
+        // amount ("验证码 604821，10分钟内有效").
+        r.text += c == U'\uFF0C' ? c : AsciiForm(c);
+        r.lineBreak.push_back(false);
     }
-    if (!r.text.empty() && r.text.back() == U' ') r.text.pop_back();
+    if (!r.text.empty() && r.text.back() == U' ') {
+        r.text.pop_back();
+        r.lineBreak.pop_back();
+    }
     r.folded.reserve(r.text.size());
     for (const char32_t c : r.text)
         r.folded += FoldCase(c);
@@ -71,7 +100,24 @@ bool Contains(std::u32string_view set, char32_t c) {
     return c != 0 && set.find(c) != std::u32string_view::npos;
 }
 
+std::string Ascii(std::u32string_view chars) {
+    std::string out;
+    for (const char32_t c : chars)
+        if (IsAsciiAlnum(c)) out += static_cast<char>(c);
+    return out;
+}
+
 // ---- Terms --------------------------------------------------------------------------------
+
+// A Latin word that ends in the term is a compound of it only when enough letters come before:
+// "Anmeldecode" and "engangskode" are, "Xcode" and "Unicode" are not.
+bool IsWholeOrCompound(const Reading& r, std::size_t pos, const Term& term) {
+    if (term.text.empty() || !IsAsciiLetter(term.text.front())) return true;
+    std::size_t prefix = 0;
+    while (prefix < pos && IsWordLetter(r.text[pos - prefix - 1]))
+        ++prefix;
+    return prefix == 0 || prefix >= kMinCompoundPrefix;
+}
 
 bool MatchesAt(const Reading& r, std::size_t pos, const Term& term) {
     const std::u32string& source = term.match == Match::ExactWord ? r.text : r.folded;
@@ -82,7 +128,7 @@ bool MatchesAt(const Reading& r, std::size_t pos, const Term& term) {
         return false;
     if (term.match == Match::Anywhere) return true;
     const bool endsWord = !IsWordLetter(r.at(pos + term.text.size()));
-    if (term.match == Match::WordEnd) return endsWord;
+    if (term.match == Match::WordEnd) return endsWord && IsWholeOrCompound(r, pos, term);
     if (pos > 0 && IsWordLetter(r.text[pos - 1])) return false;
     return term.match == Match::WordStart || endsWord;
 }
@@ -92,6 +138,9 @@ const Term& TermOf(const Term& term) {
 }
 const Term& TermOf(const Context& context) {
     return context.term;
+}
+const Term& TermOf(const CodeWord& word) {
+    return word.term;
 }
 
 // The entries of a table grouped by the first character of their term (in lower case), so that
@@ -132,8 +181,13 @@ class FirstCharIndex {
     std::size_t longest_ = 0;
 };
 
-const FirstCharIndex<Term>& KeywordIndex() {
-    static const FirstCharIndex<Term> index(Keywords());
+const FirstCharIndex<CodeWord>& CodeWordIndex() {
+    static const FirstCharIndex<CodeWord> index(CodeWords());
+    return index;
+}
+
+const FirstCharIndex<Term>& NegationIndex() {
+    static const FirstCharIndex<Term> index(Negations());
     return index;
 }
 
@@ -202,6 +256,25 @@ bool IsBareDomainLink(std::u32string_view run) {
     return tld.size() >= 2 && std::all_of(tld.begin(), tld.end(), IsAsciiLetter);
 }
 
+bool IsAppHashChar(char32_t c) {
+    return IsAsciiAlnum(c) || c == U'+' || c == U'/';
+}
+
+// The eleven characters with which an app that reads its own codes ends the message
+// ("FA+9qCX9VSu"): they are no code, whatever letters and digits they mix.
+std::optional<Span> AppHash(const Reading& r) {
+    constexpr std::size_t kLength = 11;
+    std::size_t begin = r.size();
+    while (begin > 0 && IsAppHashChar(r.text[begin - 1]))
+        --begin;
+    if (r.size() - begin != kLength || (begin > 0 && r.text[begin - 1] != U' ')) return {};
+    const std::u32string_view run = std::u32string_view(r.text).substr(begin);
+    const bool mixed = std::any_of(run.begin(), run.end(), IsAsciiLower) &&
+                       std::any_of(run.begin(), run.end(), IsAsciiUpper);
+    if (!mixed) return {};
+    return Span{begin, r.size()};
+}
+
 std::vector<Span> FindLinks(const Reading& r) {
     std::vector<Span> links;
     for (std::size_t i = 0; i < r.size();) {
@@ -219,29 +292,86 @@ std::vector<Span> FindLinks(const Reading& r) {
             links.push_back({i, end});
         i = end;
     }
+    if (const std::optional<Span> hash = AppHash(r)) links.push_back(*hash);
     return links;
 }
 
-// ---- Keywords -----------------------------------------------------------------------------
+// Whether a link of the message holds the digits as a run of their own: a service that puts
+// the code in a link ("v.whatsapp.com/483921") repeats it in the text.
+bool RepeatedInLink(const Reading& r, const std::string& code, const std::vector<Span>& links) {
+    for (const Span link : links) {
+        for (std::size_t i = link.begin; i < link.end;) {
+            if (!IsAsciiDigit(r.text[i])) {
+                ++i;
+                continue;
+            }
+            std::size_t end = i;
+            while (end < link.end && IsAsciiDigit(r.text[end]))
+                ++end;
+            if (Ascii(std::u32string_view(r.text).substr(i, end - i)) == code) return true;
+            i = end;
+        }
+    }
+    return false;
+}
+
+// ---- Code words ---------------------------------------------------------------------------
+
+struct WordMark {
+    Span span;
+    Weight weight;
+};
 
 // What the rules found in a message besides its candidates.
 struct Marks {
     std::vector<Span> links;
-    std::vector<Span> keywords;        // 验证码, "code"
+    std::vector<WordMark> codeWords;   // 验证码, "code", "OTP"
     std::vector<Span> actionKeywords;  // "verify", "sign-in"
     std::vector<Span> introducers;     // "enter", "输入": a rejecting context ends there
 };
 
+bool EndsSentence(const Reading& r, std::size_t i) {
+    return Contains(SentenceEnds(), r.text[i]) &&
+           (r.text[i] != U'.' || i + 1 == r.size() || r.text[i + 1] == U' ');
+}
+
+bool CrossesSentenceEnd(const Reading& r, Span gap) {
+    for (std::size_t i = gap.begin; i < gap.end; ++i)
+        if (EndsSentence(r, i)) return true;
+    return false;
+}
+
+Span Between(Span a, Span b) {
+    return a.end <= b.begin ? Span{a.end, b.begin} : Span{b.end, std::max(b.end, a.begin)};
+}
+
+// A code word next to a word that says the code or password was entered wrongly or has
+// expired speaks of no code to type.
+bool Negated(const Reading& r, Span word, const std::vector<Span>& negations) {
+    return std::any_of(negations.begin(), negations.end(), [&](Span negation) {
+        const Span gap = Between(word, negation);
+        return gap.end - gap.begin <= kCloseReach && !CrossesSentenceEnd(r, gap);
+    });
+}
+
 void FindKeywords(const Reading& r, Marks& marks) {
     const std::vector<Span> decoys = FindAll(r, DecoyIndex());
-    const auto find = [&](const FirstCharIndex<Term>& index) {
-        std::vector<Span> found = FindAll(r, index);
-        std::erase_if(
-            found, [&](Span k) { return OverlapsAny(k, decoys) || OverlapsAny(k, marks.links); });
-        return found;
+    const std::vector<Span> negations = FindAll(r, NegationIndex());
+    const auto counts = [&](Span k) {
+        return !OverlapsAny(k, decoys) && !OverlapsAny(k, marks.links) && !Negated(r, k, negations);
     };
-    marks.keywords = find(KeywordIndex());
-    marks.actionKeywords = find(ActionKeywordIndex());
+    for (std::size_t pos = 0; pos < r.size(); ++pos)
+        CodeWordIndex().AnyAt(r, pos, [&](const CodeWord& word, Span span) {
+            if (counts(span)) marks.codeWords.push_back({span, word.weight});
+            return false;
+        });
+    std::vector<Span> codeWordSpans;
+    for (const WordMark& word : marks.codeWords)
+        codeWordSpans.push_back(word.span);
+    marks.actionKeywords = FindAll(r, ActionKeywordIndex());
+    // "验证" inside "验证码" is the code word, not a second keyword.
+    std::erase_if(marks.actionKeywords,
+                  [&](Span k) { return !counts(k) || OverlapsAny(k, codeWordSpans); });
 }
 
 bool StartsWithin(const std::vector<Span>& spans, Span gap) {
@@ -249,18 +379,32 @@ bool StartsWithin(const std::vector<Span>& spans, Span gap) {
                        [&](Span s) { return s.begin >= gap.begin && s.begin < gap.end; });
 }
 
+bool CodeWordStartsWithin(const std::vector<WordMark>& words, Span gap) {
+    return std::any_of(words.begin(), words.end(), [&](const WordMark& w) {
+        return w.span.begin >= gap.begin && w.span.begin < gap.end;
+    });
+}
+
+bool HasLineBreak(const Reading& r, Span gap) {
+    for (std::size_t i = gap.begin; i < gap.end; ++i)
+        if (r.BreakAt(i)) return true;
+    return false;
+}
+
 // ---- Rejecting contexts -------------------------------------------------------------------
 
 bool IsAdjacentGap(const Reading& r, Span gap) {
-    return gap.end == gap.begin || (gap.end == gap.begin + 1 && r.text[gap.begin] == U' ');
+    return gap.end == gap.begin ||
+           (gap.end == gap.begin + 1 && r.text[gap.begin] == U' ' && !r.BreakAt(gap.begin));
 }
 
 bool IsClauseGap(const Reading& r, Span gap, const Marks& marks) {
     if (gap.end - gap.begin > kClauseReach) return false;
     for (std::size_t i = gap.begin; i < gap.end; ++i)
-        if (IsAsciiDigit(r.text[i]) || Contains(ClauseEnds(), r.text[i])) return false;
-    return !StartsWithin(marks.keywords, gap) && !StartsWithin(marks.actionKeywords, gap) &&
-           !StartsWithin(marks.introducers, gap);
+        if (IsAsciiDigit(r.text[i]) || Contains(ClauseEnds(), r.text[i]) || r.BreakAt(i))
+            return false;
+    return !CodeWordStartsWithin(marks.codeWords, gap) &&
+           !StartsWithin(marks.actionKeywords, gap) && !StartsWithin(marks.introducers, gap);
 }
 
 bool Reaches(const Reading& r, const Context& context, Span gap, const Marks& marks) {
@@ -402,13 +546,6 @@ bool JoinedToNumber(const Reading& r, Span run) {
     return false;
 }
 
-std::string Ascii(std::u32string_view chars) {
-    std::string out;
-    for (const char32_t c : chars)
-        if (IsAsciiAlnum(c)) out += static_cast<char>(c);
-    return out;
-}
-
 // Runs of digits one separator apart: "2024-05-01", "138 0013 8000", "5 3 9 8 2 1".
 struct Chain {
     std::vector<Span> runs;
@@ -448,12 +585,26 @@ bool FitsShape(const Chain& chain, const GroupShape& shape) {
     });
 }
 
-bool IsGroupedCode(const Reading& r, const Chain& chain) {
-    if (chain.runs.size() < 2) return false;
+bool IsYear(std::u32string_view digits) {
+    return digits.size() == 4 && (digits.starts_with(U"19") || digits.starts_with(U"20"));
+}
+
+// "2023-2024", "2024 2025": two years, not a code in two groups.
+bool IsYearRange(const Reading& r, const Chain& chain) {
+    return chain.runs.size() == 2 && std::all_of(chain.runs.begin(), chain.runs.end(), [&](Span s) {
+               return IsYear(std::u32string_view(r.text).substr(s.begin, s.end - s.begin));
+           });
+}
+
+// The shape in which the chain writes a code, if it writes one.
+const GroupShape* GroupedCodeShape(const Reading& r, const Chain& chain) {
+    if (chain.runs.size() < 2) return nullptr;
     const bool joined = std::any_of(chain.runs.begin(), chain.runs.end(),
                                     [&](Span run) { return JoinedToNumber(r, run); });
-    return !joined && std::any_of(GroupShapes().begin(), GroupShapes().end(),
-                                  [&](const GroupShape& s) { return FitsShape(chain, s); });
+    if (joined || IsYearRange(r, chain)) return nullptr;
+    const auto shape = std::find_if(GroupShapes().begin(), GroupShapes().end(),
+                                    [&](const GroupShape& s) { return FitsShape(chain, s); });
+    return shape == GroupShapes().end() ? nullptr : &*shape;
 }
 
 bool IsShortLoneNeighbour(const Chain& chain, std::size_t i) {
@@ -475,15 +626,24 @@ bool StandsAlone(const Reading& r, const Chain& chain, std::size_t i) {
     return leftOk && rightOk;
 }
 
+// Three digits, or nine or ten: a code only right beside its code word.
+bool IsCloselyVouchedLength(Span run) {
+    const std::size_t length = run.end - run.begin;
+    return length == static_cast<std::size_t>(kMinCloselyVouchedDigits) ||
+           (length > static_cast<std::size_t>(kMaxDigits) &&
+            length <= static_cast<std::size_t>(kMaxCloselyVouchedDigits));
+}
+
 void AddDigitCandidates(const Reading& r, const std::vector<Token>& tokens,
                         std::vector<Candidate>& candidates) {
     for (const Chain& chain : ChainDigitRuns(r, tokens)) {
         const Span whole{chain.runs.front().begin, chain.runs.back().end};
-        if (IsGroupedCode(r, chain)) {
+        if (const GroupShape* shape = GroupedCodeShape(r, chain)) {
             const std::string code =
                 Ascii(std::u32string_view(r.text).substr(whole.begin, whole.end - whole.begin));
             if (code.size() >= kMinDigits && code.size() <= kMaxDigits)
-                candidates.push_back({whole, code, whole.begin});
+                candidates.push_back(
+                    {whole, code, whole.begin, Kind::Digits, shape->needsCloseVouch});
             continue;
         }
         for (std::size_t i = 0; i < chain.runs.size(); ++i) {
@@ -493,6 +653,11 @@ void AddDigitCandidates(const Reading& r, const std::vector<Token>& tokens,
                     std::u32string_view(r.text).substr(run.begin, run.end - run.begin);
                 candidates.push_back({run, Ascii(digits), whole.begin});
             }
+        }
+        if (chain.runs.size() == 1 && IsCloselyVouchedLength(whole) && !JoinedToNumber(r, whole)) {
+            const std::u32string_view digits =
+                std::u32string_view(r.text).substr(whole.begin, whole.end - whole.begin);
+            candidates.push_back({whole, Ascii(digits), whole.begin, Kind::Digits, true});
         }
     }
 }
@@ -522,77 +687,296 @@ void AddAlphanumericCandidates(const Reading& r, const std::vector<Token>& token
         const std::u32string_view text =
             std::u32string_view(r.text).substr(token.span.begin, token.span.end - token.span.begin);
         if (!token.digits && IsAlphanumericCode(text) && !JoinedToNumber(r, token.span))
-            candidates.push_back({token.span, Ascii(text), token.span.begin});
+            candidates.push_back({token.span, Ascii(text), token.span.begin, Kind::Mixed});
+    }
+}
+
+bool IsVowel(char32_t c) {
+    return Contains(U"aeiouyAEIOUY", c);
+}
+
+// "KXMQTA", "qhtzvw": letters of one case that do not read as a word.
+bool IsLetterCode(std::u32string_view token) {
+    const int length = static_cast<int>(token.size());
+    if (length > kMaxLetterCode || !std::all_of(token.begin(), token.end(), IsAsciiLetter))
+        return false;
+    const bool upper = std::all_of(token.begin(), token.end(), IsAsciiUpper);
+    const bool lower = std::all_of(token.begin(), token.end(), IsAsciiLower);
+    if (!(upper && length >= kMinLetterCode) && !(lower && length >= kMinLowerCaseLetterCode))
+        return false;
+    const auto vowels = std::count_if(token.begin(), token.end(), IsVowel);
+    if (vowels * 3 > length) return false;
+    const auto& words = CapitalisedWords();
+    return std::none_of(words.begin(), words.end(), [&](std::u32string_view word) {
+        return word.size() == token.size() &&
+               std::equal(word.begin(), word.end(), token.begin(),
+                          [](char32_t a, char32_t b) { return FoldCase(a) == FoldCase(b); });
+    });
+}
+
+// Lower-case letters are a code only as the whole of what a colon or a line introduces:
+// "Enter this code to continue: qhtzvw".
+bool StandsAsAnAnswer(const Reading& r, Span token) {
+    std::size_t before = token.begin;
+    while (before > 0 && r.text[before - 1] == U' ' && !r.BreakAt(before - 1))
+        --before;
+    const bool introduced = before == 0 || r.BreakAt(before - 1) || r.text[before - 1] == U':';
+    const char32_t after = r.at(token.end);
+    const bool ends = after == 0 || r.BreakAt(token.end) || Contains(ClauseEnds(), after);
+    return introduced && ends;
+}
+
+void AddLetterCandidates(const Reading& r, const std::vector<Token>& tokens,
+                         std::vector<Candidate>& candidates) {
+    for (const Token& token : tokens) {
+        const std::u32string_view text =
+            std::u32string_view(r.text).substr(token.span.begin, token.span.end - token.span.begin);
+        if (!token.digits && IsLetterCode(text) &&
+            (IsAsciiUpper(text.front()) || StandsAsAnAnswer(r, token.span)))
+            candidates.push_back({token.span, Ascii(text), token.span.begin, Kind::Letters, true});
+    }
+}
+
+// "K 7 P Q 2 X": single capitals and digits one space or hyphen apart, with a letter among
+// them (digits alone are a chain of digit groups).
+void AddSpacedCandidates(const Reading& r, const std::vector<Token>& tokens,
+                         std::vector<Candidate>& candidates) {
+    const auto single = [&](const Token& t) {
+        return t.span.end == t.span.begin + 1 &&
+               (IsAsciiDigit(r.text[t.span.begin]) || IsAsciiUpper(r.text[t.span.begin]));
+    };
+    for (std::size_t i = 0; i < tokens.size();) {
+        std::size_t end = i;
+        while (end < tokens.size() && single(tokens[end]) &&
+               (end == i || (tokens[end].span.begin == tokens[end - 1].span.end + 1 &&
+                             Contains(U" -", r.text[tokens[end].span.begin - 1]))))
+            ++end;
+        const int count = static_cast<int>(end - i);
+        if (count >= kMinAlphanumeric && count <= kMaxAlphanumeric) {
+            const Span span{tokens[i].span.begin, tokens[end - 1].span.end};
+            const std::string code =
+                Ascii(std::u32string_view(r.text).substr(span.begin, span.end - span.begin));
+            const bool letters =
+                std::any_of(code.begin(), code.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+            const bool digits =
+                std::any_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; });
+            if (letters)
+                candidates.push_back(
+                    {span, code, span.begin, digits ? Kind::Mixed : Kind::Letters, true});
+        }
+        i = end > i ? end : i + 1;
     }
 }
 
 // ---- Choosing -----------------------------------------------------------------------------
 
-struct Nearness {
-    std::size_t distance;
-    bool before;  // the nearest keyword stands after the candidate
-    std::size_t begin;
+// How a candidate is vouched for; the smaller the better.
+struct Vouch {
+    bool close = false;  // right beside a code word, or on the line under it
+    std::size_t distance = std::string::npos;
+    bool before = true;  // the vouching word stands after the candidate
 
-    friend bool operator<(const Nearness& a, const Nearness& b) {
+    bool None() const { return distance == std::string::npos; }
+    // Equal vouches cannot tell two codes apart.
+    friend bool operator==(const Vouch&, const Vouch&) = default;
+    friend bool operator<(const Vouch& a, const Vouch& b) {
+        if (a.close != b.close) return a.close;
         if (a.distance != b.distance) return a.distance < b.distance;
-        if (a.before != b.before) return !a.before;
-        return a.begin < b.begin;
+        return a.before < b.before;
     }
 };
 
-Nearness NearnessOf(Span candidate, const std::vector<Span>& keywords) {
-    Nearness best{std::string::npos, true, candidate.begin};
-    for (const Span k : keywords) {
-        const bool before = candidate.end <= k.begin;
-        const std::size_t distance = before                     ? k.begin - candidate.end
-                                     : candidate.begin >= k.end ? candidate.begin - k.end
-                                                                : 0;
-        best = std::min(best, Nearness{distance, before, candidate.begin});
+std::size_t Penalty(Weight weight) {
+    return weight == Weight::Plain ? kPlainWordPenalty : 0;
+}
+
+bool IsMark(char32_t c) {
+    return !IsTokenChar(c) &&
+           (c < 0x80 || (c >= 0x00A0 && c <= 0x00BF) || (c >= 0x2000 && c <= 0x206F) ||
+            (c >= 0x3000 && c <= 0x303F) || (c >= 0xFE30 && c <= 0xFE4F) ||
+            (c >= 0xFF00 && c <= 0xFF65) || Contains(ClauseEnds(), c));
+}
+
+// Only marks, at most kMaxCloseGlueWords words without digits and kMaxCloseGlueSigns signs of
+// scripts without spaces, and no other candidate. A line break may end the glue only when the
+// candidate starts its line.
+bool IsGlue(const Reading& r, Span gap, const std::vector<Candidate>& candidates) {
+    if (gap.end - gap.begin > kCloseReach || CrossesSentenceEnd(r, gap)) return false;
+    int words = 0;
+    int signs = 0;
+    bool broken = false;
+    for (std::size_t i = gap.begin; i < gap.end; ++i) {
+        const char32_t c = r.text[i];
+        if (IsAsciiDigit(c)) return false;
+        if (r.BreakAt(i)) {
+            if (broken) return false;
+            broken = true;
+            continue;
+        }
+        if (IsTokenChar(c)) {
+            if (broken) return false;
+            if (i == gap.begin || !IsTokenChar(r.text[i - 1])) ++words;
+        } else if (!IsMark(c)) {
+            if (broken) return false;
+            ++signs;
+        }
+    }
+    if (words > kMaxCloseGlueWords || signs > kMaxCloseGlueSigns) return false;
+    return std::none_of(candidates.begin(), candidates.end(), [&](const Candidate& other) {
+        return other.span.begin >= gap.begin && other.span.end <= gap.end;
+    });
+}
+
+bool HasWord(const Reading& r, Span gap) {
+    for (std::size_t i = gap.begin; i < gap.end; ++i)
+        if (IsTokenChar(r.text[i]) || !IsMark(r.text[i])) return true;
+    return false;
+}
+
+struct Line {
+    std::size_t begin;
+    std::size_t end;
+};
+
+Line LineAround(const Reading& r, std::size_t pos) {
+    Line line{pos, pos};
+    while (line.begin > 0 && !r.BreakAt(line.begin - 1))
+        --line.begin;
+    while (line.end < r.size() && !r.BreakAt(line.end))
+        ++line.end;
+    return line;
+}
+
+bool OnlyMarks(const Reading& r, std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i)
+        if (!IsMark(r.text[i])) return false;
+    return true;
+}
+
+// A candidate alone on its line, under a line that holds the code word:
+// "Your code for signing in is below.<br>582936".
+bool AloneUnder(const Reading& r, const Candidate& candidate, Span word) {
+    const Line line = LineAround(r, candidate.span.begin);
+    if (line.begin == 0 || !OnlyMarks(r, line.begin, candidate.span.begin) ||
+        !OnlyMarks(r, candidate.span.end, line.end))
+        return false;
+    const Line above = LineAround(r, line.begin - 1);
+    return word.begin >= above.begin && word.end <= above.end;
+}
+
+Vouch CloseVouch(const Reading& r, const Candidate& candidate, const Marks& marks,
+                 const std::vector<Candidate>& candidates) {
+    Vouch best;
+    for (const WordMark& word : marks.codeWords) {
+        const Span c = candidate.span;
+        Vouch vouch;
+        if (c.begin >= word.span.end && (IsGlue(r, {word.span.end, c.begin}, candidates) ||
+                                         AloneUnder(r, candidate, word.span)))
+            vouch = {true, c.begin - word.span.end + Penalty(word.weight), false};
+        // "482913 is your code": a word or two between, as a sentence says it ("Bank of
+        // Ireland 365 code" names the code word's owner). Letters before a code word are words.
+        else if (c.end <= word.span.begin && candidate.kind != Kind::Letters &&
+                 HasWord(r, {c.end, word.span.begin}) &&
+                 IsGlue(r, {c.end, word.span.begin}, candidates) &&
+                 !HasLineBreak(r, {c.end, word.span.begin}))
+            vouch = {true, word.span.begin - c.end + Penalty(word.weight), true};
+        best = std::min(best, vouch);
     }
     return best;
 }
 
-bool EndsSentence(const Reading& r, std::size_t i) {
-    return Contains(SentenceEnds(), r.text[i]) &&
-           (r.text[i] != U'.' || i + 1 == r.size() || r.text[i + 1] == U' ');
-}
+struct Nearness {
+    std::size_t distance;
+    bool before;  // the nearest keyword stands after the candidate
+};
 
-bool InOneSentence(const Reading& r, Span candidate, const Nearness& nearness) {
-    const Span gap = nearness.before ? Span{candidate.end, candidate.end + nearness.distance}
-                                     : Span{candidate.begin - nearness.distance, candidate.begin};
-    for (std::size_t i = gap.begin; i < gap.end; ++i)
-        if (EndsSentence(r, i)) return false;
-    return true;
-}
+struct WeightedNearness {
+    Nearness nearness;
+    std::size_t penalty;
+};
 
-// How near the candidate stands to a keyword that vouches for it; a distance past every reach
-// when none does.
-Nearness Vouched(const Reading& r, Span candidate, const Marks& marks) {
-    Nearness nearness = NearnessOf(candidate, marks.keywords);
-    const bool keywordReaches = nearness.distance <= kMaxKeywordDistance ||
-                                (nearness.distance <= kMaxKeywordDistanceInSentence &&
-                                 InOneSentence(r, candidate, nearness));
-    if (!keywordReaches) nearness.distance = std::string::npos;
-    const Nearness action = NearnessOf(candidate, marks.actionKeywords);
-    if (action.distance <= kMaxActionKeywordDistance && InOneSentence(r, candidate, action))
-        nearness = std::min(nearness, action);
-    return nearness;
-}
-
-std::optional<std::string> Nearest(const Reading& r, const std::vector<Candidate>& candidates,
-                                   const Marks& marks) {
-    const Candidate* chosen = nullptr;
-    Nearness chosenNearness{};
-    for (const Candidate& candidate : candidates) {
-        const Nearness nearness = Vouched(r, candidate.span, marks);
-        if (nearness.distance == std::string::npos) continue;
-        if (!chosen || nearness < chosenNearness) {
-            chosen = &candidate;
-            chosenNearness = nearness;
+// The nearest word by its distance plus its weight's penalty.
+template <typename Words, typename SpanOf>
+WeightedNearness NearestOf(Span candidate, const Words& words, SpanOf spanOf) {
+    WeightedNearness best{{std::string::npos, true}, 0};
+    std::size_t bestWeighted = std::string::npos;
+    for (const auto& word : words) {
+        const auto [k, penalty] = spanOf(word);
+        const bool before = candidate.end <= k.begin;
+        const std::size_t distance = before                     ? k.begin - candidate.end
+                                     : candidate.begin >= k.end ? candidate.begin - k.end
+                                                                : 0;
+        const std::size_t weighted = distance + penalty;
+        if (weighted < bestWeighted || (weighted == bestWeighted && !before)) {
+            best = {{distance, before}, penalty};
+            bestWeighted = weighted;
         }
     }
-    if (!chosen) return std::nullopt;
-    return chosen->code;
+    return best;
+}
+
+bool InOneSentence(const Reading& r, Span candidate, std::size_t distance, bool before) {
+    const Span gap =
+        before ? Span{candidate.end, std::min(r.size(), candidate.end + distance)}
+               : Span{candidate.begin - std::min(candidate.begin, distance), candidate.begin};
+    return !CrossesSentenceEnd(r, gap);
+}
+
+// How near the candidate stands to a word that vouches for it, farther than a close vouch:
+// a code word in reach, a verb such as "verify" close by in its sentence, or a link of the
+// message that repeats it.
+Vouch NearVouch(const Reading& r, const Candidate& candidate, const Marks& marks) {
+    const Span c = candidate.span;
+    Vouch vouch;
+    const auto [word, wordPenalty] = NearestOf(c, marks.codeWords, [](const WordMark& w) {
+        return std::pair{w.span, Penalty(w.weight)};
+    });
+    if (word.distance <= kMaxKeywordDistance || (word.distance <= kMaxKeywordDistanceInSentence &&
+                                                 InOneSentence(r, c, word.distance, word.before)))
+        vouch = {false, word.distance + wordPenalty, word.before};
+    const auto [action, actionPenalty] = NearestOf(c, marks.actionKeywords, [](Span s) {
+        return std::pair{s, kPlainWordPenalty};
+    });
+    if (action.distance <= kMaxActionKeywordDistance &&
+        InOneSentence(r, c, action.distance, action.before))
+        vouch = std::min(vouch, Vouch{false, action.distance + actionPenalty, action.before});
+    if (candidate.kind == Kind::Digits && RepeatedInLink(r, candidate.code, marks.links))
+        vouch = std::min(vouch, Vouch{false, 0, false});
+    return vouch;
+}
+
+// Letters that are a code word or a verb of the message ("PASSCODE", "VERIFY").
+bool IsAWord(Span span, const Marks& marks) {
+    return OverlapsAny(span, marks.actionKeywords) ||
+           std::any_of(marks.codeWords.begin(), marks.codeWords.end(),
+                       [&](const WordMark& w) { return Overlaps(span, w.span); });
+}
+
+std::optional<std::string> Choose(const Reading& r, const std::vector<Candidate>& candidates,
+                                  const Marks& marks) {
+    struct Vouched {
+        const Candidate* candidate;
+        Vouch vouch;
+    };
+    std::vector<Vouched> vouched;
+    for (const Candidate& candidate : candidates) {
+        Vouch vouch = CloseVouch(r, candidate, marks, candidates);
+        if (vouch.None() && !candidate.needsCloseVouch) vouch = NearVouch(r, candidate, marks);
+        if (!vouch.None()) vouched.push_back({&candidate, vouch});
+    }
+    // Letters alone are a code only where the message offers no number.
+    const bool number = std::any_of(vouched.begin(), vouched.end(), [](const Vouched& v) {
+        return v.candidate->kind != Kind::Letters;
+    });
+    if (number)
+        std::erase_if(vouched, [](const Vouched& v) { return v.candidate->kind == Kind::Letters; });
+    if (vouched.empty()) return std::nullopt;
+    std::stable_sort(vouched.begin(), vouched.end(),
+                     [](const Vouched& a, const Vouched& b) { return a.vouch < b.vouch; });
+    // Two different codes vouched for equally: better none than a guess.
+    for (std::size_t i = 1; i < vouched.size() && vouched[i].vouch == vouched[0].vouch; ++i)
+        if (vouched[i].candidate->code != vouched[0].candidate->code) return std::nullopt;
+    return vouched.front().candidate->code;
 }
 
 // "G-123456", "FB-12345": a service's own way of writing its codes; the digits are the code.
@@ -626,15 +1010,19 @@ std::optional<std::string> FindVerificationCodeIn(std::u32string_view reading) {
     marks.links = FindLinks(r);
     if (std::optional<std::string> prefixed = ServicePrefixedCode(r, marks.links)) return prefixed;
     FindKeywords(r, marks);
-    if (marks.keywords.empty() && marks.actionKeywords.empty()) return std::nullopt;
+    if (marks.codeWords.empty() && marks.actionKeywords.empty()) return std::nullopt;
     marks.introducers = FindAll(r, IntroducerIndex());
 
     const std::vector<Token> tokens = Tokenize(r);
     std::vector<Candidate> candidates;
     AddDigitCandidates(r, tokens, candidates);
     AddAlphanumericCandidates(r, tokens, candidates);
-    std::erase_if(candidates, [&](const Candidate& c) { return Rejected(r, c, marks); });
-    return Nearest(r, candidates, marks);
+    AddLetterCandidates(r, tokens, candidates);
+    AddSpacedCandidates(r, tokens, candidates);
+    std::erase_if(candidates, [&](const Candidate& c) {
+        return Rejected(r, c, marks) || (c.kind == Kind::Letters && IsAWord(c.span, marks));
+    });
+    return Choose(r, candidates, marks);
 }
 
 std::optional<Text> FindVerificationCode(const Text& message) {
