@@ -27,6 +27,8 @@ constexpr CodeWord kCodeWords[] = {
     {{U"验证密码", kAnywhere}, kStrong}, {{U"验证短信", kAnywhere}, kStrong},
     {{U"验证信息", kAnywhere}, kStrong}, {{U"验证口令", kAnywhere}, kStrong},
     {{U"验证号码", kAnywhere}, kStrong}, {{U"登录码", kAnywhere}, kStrong},
+    {{U"验证号", kAnywhere}, kStrong}, {{U"验证编码", kAnywhere}, kStrong},
+    {{U"短信码", kAnywhere}, kStrong}, {{U"驗證號", kAnywhere}, kStrong},
     {{U"驗證碼", kAnywhere}, kStrong}, {{U"校驗碼", kAnywhere}, kStrong},
     {{U"動態碼", kAnywhere}, kStrong}, {{U"確認碼", kAnywhere}, kStrong},
     {{U"激活碼", kAnywhere}, kStrong}, {{U"認證碼", kAnywhere}, kStrong},
@@ -66,6 +68,8 @@ constexpr CodeWord kCodeWords[] = {
     {{U"code de sécurité", kWord}, kStrong}, {{U"code de confirmation", kWord}, kStrong},
     {{U"usage unique", kWord}, kStrong}, {{U"un solo uso", kWord}, kStrong},
     {{U"uso único", kWord}, kStrong}, {{U"codul", kWord}, kPlain},
+    {{U"cod de verificare", kWord}, kStrong}, {{U"cod de confirmare", kWord}, kStrong},
+    {{U"cod de autentificare", kWord}, kStrong}, {{U"cod de securitate", kWord}, kStrong},
     {{U"parola", kWord}, kPlain},
     // German and Dutch banks' transaction numbers and passwords; Malay TAC.
     {{U"TAN", kExactWord}, kStrong}, {{U"mTAN", kExactWord}, kStrong},
@@ -81,6 +85,11 @@ constexpr CodeWord kCodeWords[] = {
     {{U"hasło jednorazowe", kWord}, kStrong}, {{U"kod sms", kWord}, kStrong},
     {{U"kod weryfikacyjny", kWord}, kStrong}, {{U"kód", kWordStart}, kPlain},
     {{U"hesl", kWordStart}, kPlain}, {{U"jelsz", kWordStart}, kPlain},
+    // The Baltic and South Slavic languages, Albanian, Azerbaijani, Armenian.
+    {{U"kodas", kWord}, kPlain}, {{U"kodą", kWord}, kPlain}, {{U"kods", kWord}, kPlain},
+    {{U"kood", kWord}, kPlain}, {{U"koda", kWord}, kPlain}, {{U"kodi", kWord}, kPlain},
+    {{U"lozink", kWordStart}, kPlain}, {{U"şifrə", kWordStart}, kPlain},
+    {{U"կոդ", kWordStart}, kPlain}, {{U"парола", kWord}, kPlain},
     // Russian and Ukrainian, also as written in Latin letters.
     {{U"код", kWord}, kPlain}, {{U"кода", kWord}, kPlain}, {{U"коду", kWord}, kPlain},
     {{U"кодом", kWord}, kPlain}, {{U"парол", kWordStart}, kPlain},
@@ -189,6 +198,12 @@ constexpr Term kNegations[] = {
     {U"expirou", kWord}, {U"expiré", kWord}, {U"scaduto", kWord}, {U"verlopen", kWord},
     {U"wygasł", kWordStart}, {U"истек", kWord}, {U"истёк", kWord}, {U"устарел", kWord},
     {U"已失效", kAnywhere}, {U"已过期", kAnywhere}, {U"已過期", kAnywhere},
+};
+
+constexpr std::u32string_view kCopulas[] = {
+    U"is", U"es", U"é", U"e", U"ist", U"lautet", U"est", U"è", U"är", U"er", U"jest", U"to",
+    U"ni", U"ay", U"adalah", U"ialah", U"la", U"là", U"on", U"je", U"είναι", U"არის",
+    U"este", U"olarak",
 };
 
 constexpr std::u32string_view kCapitalisedWords[] = {
@@ -320,6 +335,8 @@ constexpr Context kBefore[] = {
     {{U"phone", kWord}, kClause}, {{U"hotline", kWord}, kClause},
     {{U"dial", kWord}, kClause}, {{U"reply", kWord}, kClause},
     {{U"text", kWord}, kClause}, {{U"sms", kWord}, kClause},
+    // A masked card number: "5123 45XX XXXX 6789".
+    {{U"xxxx", kWordEnd}, kAdjacent},
     // More currencies, by sign and by name.
     {{U"₦", kAnywhere}, kAdjacent}, {{U"₪", kAnywhere}, kAdjacent},
     {{U"₴", kAnywhere}, kAdjacent}, {{U"₾", kAnywhere}, kAdjacent},
@@ -573,6 +590,16 @@ constexpr Term kMonthNames[] = {
     {U"nisan", kWord}, {U"mayıs", kWord}, {U"haziran", kWord}, {U"temmuz", kWord},
     {U"ağustos", kWord}, {U"eylül", kWord}, {U"ekim", kWord}, {U"kasım", kWord},
     {U"aralık", kWord},
+    {U"يناير", kWord}, {U"فبراير", kWord}, {U"مارس", kWord}, {U"أبريل", kWord},
+    {U"مايو", kWord}, {U"يونيو", kWord}, {U"يوليو", kWord}, {U"أغسطس", kWord},
+    {U"سبتمبر", kWord}, {U"أكتوبر", kWord}, {U"نوفمبر", kWord}, {U"ديسمبر", kWord},
+    {U"ינואר", kWordEnd}, {U"פברואר", kWordEnd}, {U"מרץ", kWordEnd}, {U"אפריל", kWordEnd},
+    {U"מאי", kWordEnd}, {U"יוני", kWordEnd}, {U"יולי", kWordEnd}, {U"אוגוסט", kWordEnd},
+    {U"ספטמבר", kWordEnd}, {U"אוקטובר", kWordEnd}, {U"נובמבר", kWordEnd},
+    {U"דצמבר", kWordEnd}, {U"ιανουαρ", kWordStart}, {U"φεβρουαρ", kWordStart},
+    {U"μαρτ", kWordStart}, {U"απριλ", kWordStart}, {U"μαΐου", kWord}, {U"ιουν", kWordStart},
+    {U"ιουλ", kWordStart}, {U"αυγο", kWordStart}, {U"σεπτ", kWordStart},
+    {U"οκτω", kWordStart}, {U"νοε", kWordStart}, {U"δεκε", kWordStart},
 };
 
 constexpr std::u32string_view kServicePrefixes[] = {U"G-", U"FB-"};
@@ -615,6 +642,9 @@ std::span<const Term> Negations() {
 }
 std::span<const std::u32string_view> CapitalisedWords() {
     return kCapitalisedWords;
+}
+std::span<const std::u32string_view> Copulas() {
+    return kCopulas;
 }
 std::span<const Term> CodeIntroducers() {
     return kCodeIntroducers;

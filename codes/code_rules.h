@@ -98,6 +98,10 @@ inline constexpr std::size_t kMinCompoundPrefix = 4;
 // Letters and digits must change places this often, so "A7K9Q2" is a candidate and words with
 // a number ("SAVE20", "MU5735", "100GB") are not.
 inline constexpr int kMinLetterDigitChanges = 2;
+// Letters and digits that change places only once ("AB12") make a short code beside its code
+// word, with no longer run of letters than this.
+inline constexpr int kMaxOnceMixedLetters = 2;
+inline constexpr int kMaxOnceMixedLength = 6;
 // Lower-case letters in a row that make an alphanumeric token a word ("iPhone15").
 inline constexpr int kWordLikeLowerCaseRun = 3;
 // A candidate in a chain of groups may still stand alone when the group next to it, across a
@@ -133,6 +137,9 @@ std::span<const Context> RejectingContextsAfter();
 std::span<const Term> Negations();
 // Capitalised words that messages write beside a code word and that are no code ("HELP").
 std::span<const std::u32string_view> CapitalisedWords();
+// Words that say what the code is and hand over the letters after them ("is", "es", "lautet"),
+// in lower case.
+std::span<const std::u32string_view> Copulas();
 // Words that hand over the number after them ("enter 4822", "输入 4822"): a rejecting context
 // before such a word does not reach past it ("Verify your phone: enter 4822").
 std::span<const Term> CodeIntroducers();

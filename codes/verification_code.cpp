@@ -107,6 +107,15 @@ std::string Ascii(std::u32string_view chars) {
     return out;
 }
 
+// Punctuation and spaces, of any script; what is neither a mark nor a token character is a sign
+// of a script without spaces (为, は, 는).
+bool IsMark(char32_t c) {
+    return !IsTokenChar(c) &&
+           (c < 0x80 || (c >= 0x00A0 && c <= 0x00BF) || (c >= 0x2000 && c <= 0x206F) ||
+            (c >= 0x3000 && c <= 0x303F) || (c >= 0xFE30 && c <= 0xFE4F) ||
+            (c >= 0xFF00 && c <= 0xFF65) || Contains(ClauseEnds(), c));
+}
+
 // ---- Terms --------------------------------------------------------------------------------
 
 // A Latin word that ends in the term is a compound of it only when enough letters come before:
@@ -662,23 +671,39 @@ void AddDigitCandidates(const Reading& r, const std::vector<Token>& tokens,
     }
 }
 
-// "A7K9Q2": ASCII letters and digits, a capital and a digit, mixed rather than a word with a
-// number.
-bool IsAlphanumericCode(std::u32string_view token) {
+enum class Mixing {
+    None,
+    Once,   // "AB12", "7QZK": a code only beside its code word
+    Mixed,  // "A7K9Q2"
+};
+
+// ASCII letters and digits with a capital and a digit, mixed rather than a word with a number
+// ("SAVE20", "MU5735", "100GB"). Letters and digits that change places once make a short code
+// only with letters first, at most kMaxOnceMixedLetters of them: "AB12", "K7".
+Mixing AlphanumericMixing(std::u32string_view token) {
     const int length = static_cast<int>(token.size());
-    if (length < kMinAlphanumeric || length > kMaxAlphanumeric) return false;
-    if (!std::all_of(token.begin(), token.end(), IsAsciiAlnum)) return false;
+    if (length < kMinAlphanumeric || length > kMaxAlphanumeric) return Mixing::None;
+    if (!std::all_of(token.begin(), token.end(), IsAsciiAlnum)) return Mixing::None;
     if (std::none_of(token.begin(), token.end(), IsAsciiDigit) ||
         std::none_of(token.begin(), token.end(), IsAsciiUpper))
-        return false;
+        return Mixing::None;
     int changes = 0;
     int lowerRun = 0;
+    int letterRun = 0;
+    int longestLetterRun = 0;
     for (std::size_t i = 0; i < token.size(); ++i) {
         lowerRun = IsAsciiLower(token[i]) ? lowerRun + 1 : 0;
-        if (lowerRun >= kWordLikeLowerCaseRun) return false;
+        if (lowerRun >= kWordLikeLowerCaseRun) return Mixing::None;
+        letterRun = IsAsciiLetter(token[i]) ? letterRun + 1 : 0;
+        longestLetterRun = std::max(longestLetterRun, letterRun);
         if (i > 0 && IsAsciiDigit(token[i]) != IsAsciiDigit(token[i - 1])) ++changes;
     }
-    return changes >= kMinLetterDigitChanges;
+    if (changes >= kMinLetterDigitChanges) return Mixing::Mixed;
+    // Digits first read as a quantity with its unit ("1024MB", "5KM").
+    return longestLetterRun <= kMaxOnceMixedLetters && length <= kMaxOnceMixedLength &&
+                   IsAsciiLetter(token.front())
+               ? Mixing::Once
+               : Mixing::None;
 }
 
 void AddAlphanumericCandidates(const Reading& r, const std::vector<Token>& tokens,
@@ -686,8 +711,11 @@ void AddAlphanumericCandidates(const Reading& r, const std::vector<Token>& token
     for (const Token& token : tokens) {
         const std::u32string_view text =
             std::u32string_view(r.text).substr(token.span.begin, token.span.end - token.span.begin);
-        if (!token.digits && IsAlphanumericCode(text) && !JoinedToNumber(r, token.span))
-            candidates.push_back({token.span, Ascii(text), token.span.begin, Kind::Mixed});
+        if (token.digits || JoinedToNumber(r, token.span)) continue;
+        const Mixing mixing = AlphanumericMixing(text);
+        if (mixing != Mixing::None)
+            candidates.push_back(
+                {token.span, Ascii(text), token.span.begin, Kind::Mixed, mixing == Mixing::Once});
     }
 }
 
@@ -726,13 +754,26 @@ bool StandsAsAnAnswer(const Reading& r, Span token) {
     return introduced && ends;
 }
 
+// Capitals end what they are said in, or a lower-case word goes on: "Your code is KXMQTA. It
+// expires", "code KXMQTA valid for 5 minutes"; not "code BLOCKED BY THE BANK".
+bool EndsAsACode(const Reading& r, Span token) {
+    const char32_t after = r.at(token.end);
+    if (after == 0 || r.BreakAt(token.end) || Contains(ClauseEnds(), after) ||
+        Contains(U")]}>\u3011\u300D\uFF09", after))
+        return true;
+    if (after != U' ') return !IsTokenChar(after) && !IsMark(after);
+    const char32_t next = r.at(token.end + 1);
+    return IsAsciiLower(next) || (!IsTokenChar(next) && !IsMark(next));
+}
+
 void AddLetterCandidates(const Reading& r, const std::vector<Token>& tokens,
                          std::vector<Candidate>& candidates) {
     for (const Token& token : tokens) {
         const std::u32string_view text =
             std::u32string_view(r.text).substr(token.span.begin, token.span.end - token.span.begin);
         if (!token.digits && IsLetterCode(text) &&
-            (IsAsciiUpper(text.front()) || StandsAsAnAnswer(r, token.span)))
+            (IsAsciiUpper(text.front()) ? EndsAsACode(r, token.span)
+                                        : StandsAsAnAnswer(r, token.span)))
             candidates.push_back({token.span, Ascii(text), token.span.begin, Kind::Letters, true});
     }
 }
@@ -790,13 +831,6 @@ std::size_t Penalty(Weight weight) {
     return weight == Weight::Plain ? kPlainWordPenalty : 0;
 }
 
-bool IsMark(char32_t c) {
-    return !IsTokenChar(c) &&
-           (c < 0x80 || (c >= 0x00A0 && c <= 0x00BF) || (c >= 0x2000 && c <= 0x206F) ||
-            (c >= 0x3000 && c <= 0x303F) || (c >= 0xFE30 && c <= 0xFE4F) ||
-            (c >= 0xFF00 && c <= 0xFF65) || Contains(ClauseEnds(), c));
-}
-
 // Only marks, at most kMaxCloseGlueWords words without digits and kMaxCloseGlueSigns signs of
 // scripts without spaces, and no other candidate. A line break may end the glue only when the
 // candidate starts its line.
@@ -831,6 +865,24 @@ bool HasWord(const Reading& r, Span gap) {
     for (std::size_t i = gap.begin; i < gap.end; ++i)
         if (IsTokenChar(r.text[i]) || !IsMark(r.text[i])) return true;
     return false;
+}
+
+// Whether the glue after a code word hands over what follows as the code: nothing but marks,
+// a colon or a line break at its end, or a copula ("is", "es", "lautet") as its last word.
+bool Introduces(const Reading& r, Span gap) {
+    if (!HasWord(r, gap)) return true;
+    std::size_t end = gap.end;
+    while (end > gap.begin && r.text[end - 1] == U' ' && !r.BreakAt(end - 1))
+        --end;
+    if (end == gap.begin || r.BreakAt(end - 1) || Contains(U":=\uFF1A", r.text[end - 1]))
+        return true;
+    std::size_t begin = end;
+    while (begin > gap.begin && IsTokenChar(r.text[begin - 1]))
+        --begin;
+    if (begin == end) return false;
+    const std::u32string_view word = std::u32string_view(r.folded).substr(begin, end - begin);
+    const auto& copulas = Copulas();
+    return std::find(copulas.begin(), copulas.end(), word) != copulas.end();
 }
 
 struct Line {
@@ -870,8 +922,10 @@ Vouch CloseVouch(const Reading& r, const Candidate& candidate, const Marks& mark
     for (const WordMark& word : marks.codeWords) {
         const Span c = candidate.span;
         Vouch vouch;
-        if (c.begin >= word.span.end && (IsGlue(r, {word.span.end, c.begin}, candidates) ||
-                                         AloneUnder(r, candidate, word.span)))
+        if (c.begin >= word.span.end &&
+            ((IsGlue(r, {word.span.end, c.begin}, candidates) &&
+              (candidate.kind != Kind::Letters || Introduces(r, {word.span.end, c.begin}))) ||
+             AloneUnder(r, candidate, word.span)))
             vouch = {true, c.begin - word.span.end + Penalty(word.weight), false};
         // "482913 is your code": a word or two between, as a sentence says it ("Bank of
         // Ireland 365 code" names the code word's owner). Letters before a code word are words.

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iostream>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -90,25 +90,45 @@ TEST(HeldBackMessagesTest, NoCodeIsInventedForAMessageWithoutOne) {
     }
 }
 
-TEST(HeldBackMessagesTest, FindsTheRightAnswerForNearlyEveryMessage) {
-    std::map<std::string, std::pair<int, int>> byLanguage;  // right, all
+struct Tally {
     int right = 0;
+    int all = 0;
+    int withCode = 0;
+};
+
+double Share(int part, int whole) {
+    return whole == 0 ? 0.0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole);
+}
+
+// The share right per language as a table, the whole set last, and every miss.
+void PrintTable(const std::map<std::string, Tally>& byLanguage, const Tally& total,
+                const std::string& misses) {
+    std::printf("%-8s %7s %9s %10s %8s\n", "language", "right", "messages", "with code", "share");
+    for (const auto& [language, tally] : byLanguage)
+        std::printf("%-8s %7d %9d %10d %7.1f%%\n", language.c_str(), tally.right, tally.all,
+                    tally.withCode, Share(tally.right, tally.all));
+    std::printf("%-8s %7d %9d %10d %7.1f%%\n", "all", total.right, total.all, total.withCode,
+                Share(total.right, total.all));
+    if (!misses.empty()) std::printf("misses:\n%s", misses.c_str());
+    std::fflush(stdout);
+}
+
+TEST(HeldBackMessagesTest, FindsTheRightAnswerForNearlyEveryMessage) {
+    std::map<std::string, Tally> byLanguage;
+    Tally total;
     std::string misses;
     for (const Row& row : Rows()) {
         const std::optional<std::string> found = Found(row);
-        auto& [languageRight, languageAll] = byLanguage[row.language];
-        ++languageAll;
-        if (found == row.code) {
-            ++right;
-            ++languageRight;
-        } else {
-            misses += "  " + Describe(row, found) + "\n";
+        const bool right = found == row.code;
+        for (Tally* tally : {&byLanguage[row.language], &total}) {
+            ++tally->all;
+            tally->right += right;
+            tally->withCode += row.code.has_value();
         }
+        if (!right) misses += "  " + Describe(row, found) + "\n";
     }
-    std::cout << "right " << right << " of " << Rows().size() << "\n";
-    for (const auto& [language, counts] : byLanguage)
-        std::cout << "  " << language << " " << counts.first << "/" << counts.second << "\n";
-    const double accuracy = static_cast<double>(right) / static_cast<double>(Rows().size());
+    PrintTable(byLanguage, total, misses);
+    const double accuracy = static_cast<double>(total.right) / static_cast<double>(total.all);
     EXPECT_GE(accuracy, kRequiredAccuracy) << "misses:\n" << misses;
 }
 
