@@ -90,6 +90,8 @@ constexpr CodeWord kCodeWords[] = {
     {{U"kood", kWord}, kPlain}, {{U"koda", kWord}, kPlain}, {{U"kodi", kWord}, kPlain},
     {{U"lozink", kWordStart}, kPlain}, {{U"şifrə", kWordStart}, kPlain},
     {{U"կոդ", kWordStart}, kPlain}, {{U"парола", kWord}, kPlain},
+    // Kazakh, Kyrgyz and Uzbek (коды, кодыңыз, tasdiqlash kodi).
+    {{U"коды", kWordStart}, kPlain}, {{U"kodi", kWordStart}, kPlain},
     // Russian and Ukrainian, also as written in Latin letters.
     {{U"код", kWord}, kPlain}, {{U"кода", kWord}, kPlain}, {{U"коду", kWord}, kPlain},
     {{U"кодом", kWord}, kPlain}, {{U"парол", kWordStart}, kPlain},
@@ -110,7 +112,7 @@ constexpr CodeWord kCodeWords[] = {
     {{U"kata sandi", kWord}, kPlain}, {{U"sandi", kWord}, kPlain},
     {{U"kata laluan", kWord}, kPlain}, {{U"kod pengesahan", kWord}, kStrong},
     {{U"kode verifikasi", kWord}, kStrong}, {{U"msimbo", kWord}, kPlain},
-    {{U"uthibitisho", kWord}, kStrong}, {{U"nambari ya siri", kWord}, kPlain},
+    {{U"uthibitisho", kWord}, kStrong}, {{U"ya siri", kWord}, kPlain},
     // Finnish (vahvistuskoodi, koodisi, salasana, tunnusluku), inflected inside words.
     {{U"koodi", kAnywhere}, kPlain}, {{U"salasana", kAnywhere}, kPlain},
     {{U"tunnusluku", kAnywhere}, kPlain},
@@ -198,6 +200,12 @@ constexpr Term kNegations[] = {
     {U"expirou", kWord}, {U"expiré", kWord}, {U"scaduto", kWord}, {U"verlopen", kWord},
     {U"wygasł", kWordStart}, {U"истек", kWord}, {U"истёк", kWord}, {U"устарел", kWord},
     {U"已失效", kAnywhere}, {U"已过期", kAnywhere}, {U"已過期", kAnywhere},
+    // A code sent before the one to type.
+    {U"previous", kWord}, {U"no longer valid", kWord}, {U"anterior", kWord},
+    {U"vorherige", kWordStart}, {U"précédent", kWordStart}, {U"precedente", kWord},
+    {U"предыдущ", kWordStart}, {U"önceki", kWord}, {U"السابق", kAnywhere},
+    {U"הקודם", kWordEnd}, {U"上一次", kAnywhere}, {U"之前的", kAnywhere},
+    {U"上次", kAnywhere}, {U"前回", kAnywhere}, {U"이전", kAnywhere},
 };
 
 constexpr std::u32string_view kCopulas[] = {
@@ -257,6 +265,9 @@ constexpr Term kDecoys[] = {
     {U"兑换代码", kAnywhere}, {U"源代码", kAnywhere}, {U"代码库", kAnywhere},
     {U"رمز بريدي", kAnywhere}, {U"الرمز البريدي", kAnywhere}, {U"کد پستی", kAnywhere},
     {U"쿠폰", kAnywhere},
+    // What a card terminal writes on an approved payment.
+    {U"auth code", kWord}, {U"approval code", kWord}, {U"код авторизации", kWord},
+    {U"код авторизації", kWord},
 };
 
 constexpr Context kBefore[] = {
@@ -273,11 +284,12 @@ constexpr Context kBefore[] = {
     {{U"*", kAnywhere}, kAdjacent}, {{U"…", kAnywhere}, kAdjacent},
     {{U"...", kAnywhere}, kAdjacent}, {{U"+", kAnywhere}, kAdjacent},
     {{U"第", kAnywhere}, kAdjacent}, {{U"no.", kWord}, kAdjacent},
-    // Amounts and money.
-    {{U"rmb", kWord}, kClause}, {{U"cny", kWord}, kClause}, {{U"usd", kWord}, kClause},
-    {{U"hkd", kWord}, kClause}, {{U"eur", kWord}, kClause}, {{U"GBP", kExactWord}, kClause},
-    {{U"JPY", kExactWord}, kClause}, {{U"inr", kWord}, kClause}, {{U"vnd", kWord}, kClause},
-    {{U"IDR", kExactWord}, kClause}, {{U"tl", kWord}, kClause}, {{U"人民币", kAnywhere}, kClause},
+    // Amounts and money; a currency's code only right before its amount ("EUR 85,00"), since
+    // after one ("85,00 EUR: 830194") it may stand before the code.
+    {{U"rmb", kWord}, kAdjacent}, {{U"cny", kWord}, kAdjacent}, {{U"usd", kWord}, kAdjacent},
+    {{U"hkd", kWord}, kAdjacent}, {{U"eur", kWord}, kAdjacent}, {{U"GBP", kExactWord}, kAdjacent},
+    {{U"JPY", kExactWord}, kAdjacent}, {{U"inr", kWord}, kAdjacent}, {{U"vnd", kWord}, kAdjacent},
+    {{U"IDR", kExactWord}, kAdjacent}, {{U"tl", kWord}, kAdjacent}, {{U"人民币", kAnywhere}, kClause},
     {{U"金额", kAnywhere}, kClause}, {{U"余额", kAnywhere}, kClause},
     {{U"消费", kAnywhere}, kClause}, {{U"支出", kAnywhere}, kClause},
     {{U"收入", kAnywhere}, kClause}, {{U"存入", kAnywhere}, kClause},
@@ -344,21 +356,21 @@ constexpr Context kBefore[] = {
     {{U"nt$", kWord}, kAdjacent}, {{U"s$", kWord}, kAdjacent}, {{U"a$", kWord}, kAdjacent},
     {{U"c$", kWord}, kAdjacent}, {{U"hk$", kWord}, kAdjacent}, {{U"us$", kWord}, kAdjacent},
     {{U"rm", kWord}, kAdjacent}, {{U"rs", kWord}, kAdjacent}, {{U"kr", kWord}, kAdjacent},
-    {{U"TWD", kExactWord}, kClause}, {{U"NTD", kExactWord}, kClause}, {{U"KRW", kExactWord}, kClause},
-    {{U"THB", kExactWord}, kClause}, {{U"PHP", kExactWord}, kClause}, {{U"MYR", kExactWord}, kClause},
-    {{U"SGD", kExactWord}, kClause}, {{U"AUD", kExactWord}, kClause}, {{U"CAD", kExactWord}, kClause},
-    {{U"CHF", kExactWord}, kClause}, {{U"SEK", kExactWord}, kClause}, {{U"NOK", kExactWord}, kClause},
-    {{U"DKK", kExactWord}, kClause}, {{U"PLN", kExactWord}, kClause}, {{U"CZK", kExactWord}, kClause},
-    {{U"HUF", kExactWord}, kClause}, {{U"RUB", kExactWord}, kClause}, {{U"UAH", kExactWord}, kClause},
-    {{U"TRY", kExactWord}, kClause},
-    {{U"BRL", kExactWord}, kClause}, {{U"MXN", kExactWord}, kClause}, {{U"COP", kExactWord}, kClause},
-    {{U"ARS", kExactWord}, kClause}, {{U"CLP", kExactWord}, kClause}, {{U"pen", kExactWord}, kClause},
-    {{U"PEN", kExactWord}, kClause}, {{U"AED", kExactWord}, kClause}, {{U"SAR", kExactWord}, kClause},
-    {{U"EGP", kExactWord}, kClause}, {{U"QAR", kExactWord}, kClause}, {{U"KWD", kExactWord}, kClause},
-    {{U"ILS", kExactWord}, kClause}, {{U"NIS", kExactWord}, kClause}, {{U"IRR", kExactWord}, kClause},
-    {{U"GEL", kExactWord}, kClause}, {{U"NGN", kExactWord}, kClause}, {{U"KES", kExactWord}, kClause},
-    {{U"KSH", kExactWord}, kClause}, {{U"ZAR", kExactWord}, kClause}, {{U"PKR", kExactWord}, kClause},
-    {{U"BDT", kExactWord}, kClause}, {{U"ريال", kAnywhere}, kClause},
+    {{U"TWD", kExactWord}, kAdjacent}, {{U"NTD", kExactWord}, kAdjacent}, {{U"KRW", kExactWord}, kAdjacent},
+    {{U"THB", kExactWord}, kAdjacent}, {{U"PHP", kExactWord}, kAdjacent}, {{U"MYR", kExactWord}, kAdjacent},
+    {{U"SGD", kExactWord}, kAdjacent}, {{U"AUD", kExactWord}, kAdjacent}, {{U"CAD", kExactWord}, kAdjacent},
+    {{U"CHF", kExactWord}, kAdjacent}, {{U"SEK", kExactWord}, kAdjacent}, {{U"NOK", kExactWord}, kAdjacent},
+    {{U"DKK", kExactWord}, kAdjacent}, {{U"PLN", kExactWord}, kAdjacent}, {{U"CZK", kExactWord}, kAdjacent},
+    {{U"HUF", kExactWord}, kAdjacent}, {{U"RUB", kExactWord}, kAdjacent}, {{U"UAH", kExactWord}, kAdjacent},
+    {{U"TRY", kExactWord}, kAdjacent},
+    {{U"BRL", kExactWord}, kAdjacent}, {{U"MXN", kExactWord}, kAdjacent}, {{U"COP", kExactWord}, kAdjacent},
+    {{U"ARS", kExactWord}, kAdjacent}, {{U"CLP", kExactWord}, kAdjacent}, {{U"pen", kExactWord}, kClause},
+    {{U"PEN", kExactWord}, kAdjacent}, {{U"AED", kExactWord}, kAdjacent}, {{U"SAR", kExactWord}, kAdjacent},
+    {{U"EGP", kExactWord}, kAdjacent}, {{U"QAR", kExactWord}, kAdjacent}, {{U"KWD", kExactWord}, kAdjacent},
+    {{U"ILS", kExactWord}, kAdjacent}, {{U"NIS", kExactWord}, kAdjacent}, {{U"IRR", kExactWord}, kAdjacent},
+    {{U"GEL", kExactWord}, kAdjacent}, {{U"NGN", kExactWord}, kAdjacent}, {{U"KES", kExactWord}, kAdjacent},
+    {{U"KSH", kExactWord}, kAdjacent}, {{U"ZAR", kExactWord}, kAdjacent}, {{U"PKR", kExactWord}, kAdjacent},
+    {{U"BDT", kExactWord}, kAdjacent}, {{U"ريال", kAnywhere}, kClause},
     {{U"ریال", kAnywhere}, kClause}, {{U"تومان", kAnywhere}, kClause},
     {{U"درهم", kAnywhere}, kClause}, {{U"جنيه", kAnywhere}, kClause},
     // Amounts in other languages.

@@ -570,9 +570,11 @@ std::vector<Chain> ChainDigitRuns(const Reading& r, const std::vector<Token>& to
     std::vector<Chain> chains;
     bool previousWasDigits = false;
     for (const Token& token : tokens) {
+        // A code is written on one line: "OTP<br>482<br>913" are two numbers.
         const bool continues = previousWasDigits && token.digits && !chains.empty() &&
                                token.span.begin == chains.back().runs.back().end + 1 &&
-                               IsGroupSeparator(r.text[token.span.begin - 1]);
+                               IsGroupSeparator(r.text[token.span.begin - 1]) &&
+                               !r.BreakAt(token.span.begin - 1);
         if (continues) {
             chains.back().separators += r.text[token.span.begin - 1];
             chains.back().runs.push_back(token.span);

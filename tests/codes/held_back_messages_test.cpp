@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "codes/code_span.h"
 #include "codes/verification_code.h"
 #include "text/code_page.h"
 
@@ -87,6 +88,17 @@ TEST(HeldBackMessagesTest, NoCodeIsInventedForAMessageWithoutOne) {
         if (row.code) continue;
         const std::optional<std::string> found = Found(row);
         EXPECT_EQ(found, std::nullopt) << Describe(row, found);
+    }
+}
+
+// The window emphasizes the code where the cell writes it: every code the finder gives must be
+// found in its cell, in whatever shape the message wrote it.
+TEST(HeldBackMessagesTest, EveryCodeFoundIsWrittenInItsCell) {
+    for (const Row& row : Rows()) {
+        const Text cell = Utf8ToAnsiWithReferences(Text(row.message));
+        const std::optional<Text> code = FindVerificationCode(cell);
+        if (!code) continue;
+        EXPECT_TRUE(CodeSpanIn(cell, code->str()).has_value()) << Describe(row, code->str());
     }
 }
 
