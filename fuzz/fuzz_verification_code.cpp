@@ -17,8 +17,9 @@ using namespace smsdock::fuzz;
 
 namespace {
 
+// Three to ten ASCII letters and digits, as the finder promises.
 bool IsCode(std::string_view code) {
-    if (code.size() < 4 || code.size() > 8) return false;
+    if (code.size() < 3 || code.size() > 10) return false;
     for (const char c : code)
         if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
             return false;
