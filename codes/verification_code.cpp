@@ -240,13 +240,44 @@ std::vector<Span> FindAll(const Reading& r, const FirstCharIndex<Term>& index) {
     return found;
 }
 
-bool Overlaps(Span a, Span b) {
-    return a.begin < b.end && b.begin < a.end;
-}
+// Spans sorted by where they begin, so that the questions the rules ask of them take
+// logarithmic time: a hostile message may hold thousands of words and numbers.
+class Spans {
+  public:
+    Spans() = default;
+    explicit Spans(std::vector<Span> spans) : spans_(std::move(spans)) {
+        std::stable_sort(spans_.begin(), spans_.end(),
+                         [](Span a, Span b) { return a.begin < b.begin; });
+        maxEnd_.reserve(spans_.size());
+        for (const Span span : spans_)
+            maxEnd_.push_back(std::max(span.end, maxEnd_.empty() ? 0 : maxEnd_.back()));
+    }
 
-bool OverlapsAny(Span span, const std::vector<Span>& spans) {
-    return std::any_of(spans.begin(), spans.end(), [&](Span s) { return Overlaps(span, s); });
-}
+    bool Empty() const { return spans_.empty(); }
+    const std::vector<Span>& All() const { return spans_; }
+
+    bool Overlaps(Span span) const {
+        const std::size_t before = FirstBeginningAt(span.end);
+        return before > 0 && maxEnd_[before - 1] > span.begin && span.begin < span.end;
+    }
+
+    bool AnyBeginsIn(Span gap) const {
+        const std::size_t first = FirstBeginningAt(gap.begin);
+        return first < spans_.size() && spans_[first].begin < gap.end;
+    }
+
+    // The index of the first span that begins at pos or later.
+    std::size_t FirstBeginningAt(std::size_t pos) const {
+        return static_cast<std::size_t>(
+            std::lower_bound(spans_.begin(), spans_.end(), pos,
+                             [](Span s, std::size_t p) { return s.begin < p; }) -
+            spans_.begin());
+    }
+
+  private:
+    std::vector<Span> spans_;
+    std::vector<std::size_t> maxEnd_;  // the farthest end of the spans up to each index
+};
 
 // ---- Links --------------------------------------------------------------------------------
 
@@ -305,10 +336,11 @@ std::vector<Span> FindLinks(const Reading& r) {
     return links;
 }
 
-// Whether a link of the message holds the digits as a run of their own: a service that puts
-// the code in a link ("v.whatsapp.com/483921") repeats it in the text.
-bool RepeatedInLink(const Reading& r, const std::string& code, const std::vector<Span>& links) {
-    for (const Span link : links) {
+// The runs of digits in the links of a message, sorted: a service that puts the code in a link
+// ("v.whatsapp.com/483921") repeats it in the text.
+std::vector<std::string> DigitRunsInLinks(const Reading& r, const Spans& links) {
+    std::vector<std::string> runs;
+    for (const Span link : links.All()) {
         for (std::size_t i = link.begin; i < link.end;) {
             if (!IsAsciiDigit(r.text[i])) {
                 ++i;
@@ -317,11 +349,12 @@ bool RepeatedInLink(const Reading& r, const std::string& code, const std::vector
             std::size_t end = i;
             while (end < link.end && IsAsciiDigit(r.text[end]))
                 ++end;
-            if (Ascii(std::u32string_view(r.text).substr(i, end - i)) == code) return true;
+            runs.push_back(Ascii(std::u32string_view(r.text).substr(i, end - i)));
             i = end;
         }
     }
-    return false;
+    std::sort(runs.begin(), runs.end());
+    return runs;
 }
 
 // ---- Code words ---------------------------------------------------------------------------
@@ -333,10 +366,13 @@ struct WordMark {
 
 // What the rules found in a message besides its candidates.
 struct Marks {
-    std::vector<Span> links;
-    std::vector<WordMark> codeWords;   // 验证码, "code", "OTP"
-    std::vector<Span> actionKeywords;  // "verify", "sign-in"
-    std::vector<Span> introducers;     // "enter", "输入": a rejecting context ends there
+    Spans links;
+    std::vector<std::string> linkDigitRuns;
+    std::vector<WordMark> codeWords;  // 验证码, "code", "OTP", by where they begin
+    Spans codeWordSpans;
+    Spans actionKeywords;  // "verify", "sign-in"
+    Spans introducers;     // "enter", "输入": a rejecting context ends there
+    std::vector<std::size_t> lineBreaks;
 };
 
 bool EndsSentence(const Reading& r, std::size_t i) {
@@ -356,18 +392,22 @@ Span Between(Span a, Span b) {
 
 // A code word next to a word that says the code or password was entered wrongly or has
 // expired speaks of no code to type.
-bool Negated(const Reading& r, Span word, const std::vector<Span>& negations) {
-    return std::any_of(negations.begin(), negations.end(), [&](Span negation) {
-        const Span gap = Between(word, negation);
-        return gap.end - gap.begin <= kCloseReach && !CrossesSentenceEnd(r, gap);
-    });
+bool Negated(const Reading& r, Span word, const Spans& negations) {
+    const std::size_t reach = kCloseReach + NegationIndex().Longest();
+    const auto& all = negations.All();
+    for (std::size_t i = negations.FirstBeginningAt(word.begin > reach ? word.begin - reach : 0);
+         i < all.size() && all[i].begin <= word.end + kCloseReach; ++i) {
+        const Span gap = Between(word, all[i]);
+        if (gap.end - gap.begin <= kCloseReach && !CrossesSentenceEnd(r, gap)) return true;
+    }
+    return false;
 }
 
 void FindKeywords(const Reading& r, Marks& marks) {
-    const std::vector<Span> decoys = FindAll(r, DecoyIndex());
-    const std::vector<Span> negations = FindAll(r, NegationIndex());
+    const Spans decoys(FindAll(r, DecoyIndex()));
+    const Spans negations(FindAll(r, NegationIndex()));
     const auto counts = [&](Span k) {
-        return !OverlapsAny(k, decoys) && !OverlapsAny(k, marks.links) && !Negated(r, k, negations);
+        return !decoys.Overlaps(k) && !marks.links.Overlaps(k) && !Negated(r, k, negations);
     };
     for (std::size_t pos = 0; pos < r.size(); ++pos)
         CodeWordIndex().AnyAt(r, pos, [&](const CodeWord& word, Span span) {
@@ -377,27 +417,24 @@ void FindKeywords(const Reading& r, Marks& marks) {
     std::vector<Span> codeWordSpans;
     for (const WordMark& word : marks.codeWords)
         codeWordSpans.push_back(word.span);
-    marks.actionKeywords = FindAll(r, ActionKeywordIndex());
+    marks.codeWordSpans = Spans(std::move(codeWordSpans));
+    std::vector<Span> actions = FindAll(r, ActionKeywordIndex());
     // "验证" inside "验证码" is the code word, not a second keyword.
-    std::erase_if(marks.actionKeywords,
-                  [&](Span k) { return !counts(k) || OverlapsAny(k, codeWordSpans); });
+    std::erase_if(actions, [&](Span k) { return !counts(k) || marks.codeWordSpans.Overlaps(k); });
+    marks.actionKeywords = Spans(std::move(actions));
 }
 
-bool StartsWithin(const std::vector<Span>& spans, Span gap) {
-    return std::any_of(spans.begin(), spans.end(),
-                       [&](Span s) { return s.begin >= gap.begin && s.begin < gap.end; });
+std::vector<std::size_t> LineBreaks(const Reading& r) {
+    std::vector<std::size_t> breaks;
+    for (std::size_t i = 0; i < r.size(); ++i)
+        if (r.BreakAt(i)) breaks.push_back(i);
+    return breaks;
 }
 
-bool CodeWordStartsWithin(const std::vector<WordMark>& words, Span gap) {
-    return std::any_of(words.begin(), words.end(), [&](const WordMark& w) {
-        return w.span.begin >= gap.begin && w.span.begin < gap.end;
-    });
-}
-
-bool HasLineBreak(const Reading& r, Span gap) {
-    for (std::size_t i = gap.begin; i < gap.end; ++i)
-        if (r.BreakAt(i)) return true;
-    return false;
+bool HasLineBreak(const Marks& marks, Span gap) {
+    const auto first =
+        std::lower_bound(marks.lineBreaks.begin(), marks.lineBreaks.end(), gap.begin);
+    return first != marks.lineBreaks.end() && *first < gap.end;
 }
 
 // ---- Rejecting contexts -------------------------------------------------------------------
@@ -412,8 +449,8 @@ bool IsClauseGap(const Reading& r, Span gap, const Marks& marks) {
     for (std::size_t i = gap.begin; i < gap.end; ++i)
         if (IsAsciiDigit(r.text[i]) || Contains(ClauseEnds(), r.text[i]) || r.BreakAt(i))
             return false;
-    return !CodeWordStartsWithin(marks.codeWords, gap) &&
-           !StartsWithin(marks.actionKeywords, gap) && !StartsWithin(marks.introducers, gap);
+    return !marks.codeWordSpans.AnyBeginsIn(gap) && !marks.actionKeywords.AnyBeginsIn(gap) &&
+           !marks.introducers.AnyBeginsIn(gap);
 }
 
 bool Reaches(const Reading& r, const Context& context, Span gap, const Marks& marks) {
@@ -501,7 +538,7 @@ bool JoinedToWord(const Reading& r, Span candidate) {
 }
 
 bool Rejected(const Reading& r, const Candidate& candidate, const Marks& marks) {
-    return OverlapsAny(candidate.span, marks.links) || JoinedToWord(r, candidate.span) ||
+    return marks.links.Overlaps(candidate.span) || JoinedToWord(r, candidate.span) ||
            LooksLikeCompactDate(candidate.code) ||
            IsYearOfWrittenDate(r, candidate.span, candidate.code) ||
            RejectedByContextBefore(r, {candidate.chainBegin, candidate.span.end}, marks) ||
@@ -836,7 +873,7 @@ std::size_t Penalty(Weight weight) {
 // Only marks, at most kMaxCloseGlueWords words without digits and kMaxCloseGlueSigns signs of
 // scripts without spaces, and no other candidate. A line break may end the glue only when the
 // candidate starts its line.
-bool IsGlue(const Reading& r, Span gap, const std::vector<Candidate>& candidates) {
+bool IsGlue(const Reading& r, Span gap, const Spans& candidates) {
     if (gap.end - gap.begin > kCloseReach || CrossesSentenceEnd(r, gap)) return false;
     int words = 0;
     int signs = 0;
@@ -858,9 +895,11 @@ bool IsGlue(const Reading& r, Span gap, const std::vector<Candidate>& candidates
         }
     }
     if (words > kMaxCloseGlueWords || signs > kMaxCloseGlueSigns) return false;
-    return std::none_of(candidates.begin(), candidates.end(), [&](const Candidate& other) {
-        return other.span.begin >= gap.begin && other.span.end <= gap.end;
-    });
+    const auto& all = candidates.All();
+    for (std::size_t i = candidates.FirstBeginningAt(gap.begin);
+         i < all.size() && all[i].begin < gap.end; ++i)
+        if (all[i].end <= gap.end) return false;
+    return true;
 }
 
 bool HasWord(const Reading& r, Span gap) {
@@ -892,13 +931,10 @@ struct Line {
     std::size_t end;
 };
 
-Line LineAround(const Reading& r, std::size_t pos) {
-    Line line{pos, pos};
-    while (line.begin > 0 && !r.BreakAt(line.begin - 1))
-        --line.begin;
-    while (line.end < r.size() && !r.BreakAt(line.end))
-        ++line.end;
-    return line;
+Line LineAround(const Reading& r, const Marks& marks, std::size_t pos) {
+    const auto next = std::lower_bound(marks.lineBreaks.begin(), marks.lineBreaks.end(), pos);
+    return {next == marks.lineBreaks.begin() ? 0 : *std::prev(next) + 1,
+            next == marks.lineBreaks.end() ? r.size() : *next};
 }
 
 bool OnlyMarks(const Reading& r, std::size_t begin, std::size_t end) {
@@ -907,36 +943,53 @@ bool OnlyMarks(const Reading& r, std::size_t begin, std::size_t end) {
     return true;
 }
 
-// A candidate alone on its line, under a line that holds the code word:
+// The line above a candidate that stands alone on its line, where a code word vouches for it:
 // "Your code for signing in is below.<br>582936".
-bool AloneUnder(const Reading& r, const Candidate& candidate, Span word) {
-    const Line line = LineAround(r, candidate.span.begin);
-    if (line.begin == 0 || !OnlyMarks(r, line.begin, candidate.span.begin) ||
-        !OnlyMarks(r, candidate.span.end, line.end))
-        return false;
-    const Line above = LineAround(r, line.begin - 1);
-    return word.begin >= above.begin && word.end <= above.end;
+std::optional<Line> LineAboveALoneCandidate(const Reading& r, const Marks& marks, Span candidate) {
+    const Line line = LineAround(r, marks, candidate.begin);
+    if (line.begin == 0 || !OnlyMarks(r, line.begin, candidate.begin) ||
+        !OnlyMarks(r, candidate.end, line.end))
+        return std::nullopt;
+    return LineAround(r, marks, line.begin - 1);
+}
+
+// The code words that begin in [from, to), by where they begin.
+std::span<const WordMark> CodeWordsBeginningIn(const Marks& marks, std::size_t from,
+                                               std::size_t to) {
+    const auto byBegin = [](const WordMark& w, std::size_t pos) { return w.span.begin < pos; };
+    const auto first =
+        std::lower_bound(marks.codeWords.begin(), marks.codeWords.end(), from, byBegin);
+    const auto last = std::lower_bound(first, marks.codeWords.end(), to, byBegin);
+    return {first, last};
 }
 
 Vouch CloseVouch(const Reading& r, const Candidate& candidate, const Marks& marks,
-                 const std::vector<Candidate>& candidates) {
+                 const Spans& candidates) {
+    const Span c = candidate.span;
+    const std::optional<Line> above = LineAboveALoneCandidate(r, marks, c);
+    const std::size_t reach = kCloseReach + CodeWordIndex().Longest();
+    std::size_t from = c.begin > reach ? c.begin - reach : 0;
+    if (above) from = std::min(from, above->begin);
     Vouch best;
-    for (const WordMark& word : marks.codeWords) {
-        const Span c = candidate.span;
-        Vouch vouch;
-        if (c.begin >= word.span.end &&
-            ((IsGlue(r, {word.span.end, c.begin}, candidates) &&
-              (candidate.kind != Kind::Letters || Introduces(r, {word.span.end, c.begin}))) ||
-             AloneUnder(r, candidate, word.span)))
-            vouch = {true, c.begin - word.span.end + Penalty(word.weight), false};
-        // "482913 is your code": a word or two between, as a sentence says it ("Bank of
-        // Ireland 365 code" names the code word's owner). Letters before a code word are words.
-        else if (c.end <= word.span.begin && candidate.kind != Kind::Letters &&
-                 HasWord(r, {c.end, word.span.begin}) &&
-                 IsGlue(r, {c.end, word.span.begin}, candidates) &&
-                 !HasLineBreak(r, {c.end, word.span.begin}))
-            vouch = {true, word.span.begin - c.end + Penalty(word.weight), true};
-        best = std::min(best, vouch);
+    for (const WordMark& word : CodeWordsBeginningIn(marks, from, c.end + kCloseReach + 1)) {
+        const Span w = word.span;
+        const std::size_t penalty = Penalty(word.weight);
+        if (w.end <= c.begin) {
+            const Span gap{w.end, c.begin};
+            const bool glued = gap.end - gap.begin <= kCloseReach && IsGlue(r, gap, candidates) &&
+                               (candidate.kind != Kind::Letters || Introduces(r, gap));
+            const bool under = above && w.begin >= above->begin && w.end <= above->end;
+            if (glued || under)
+                best = std::min(best, Vouch{true, gap.end - gap.begin + penalty, false});
+        } else if (c.end <= w.begin && w.begin - c.end <= kCloseReach &&
+                   candidate.kind != Kind::Letters) {
+            // "482913 is your code": a word or two between, as a sentence says it ("Bank of
+            // Ireland 365 code" names the code word's owner). Letters before a code word are
+            // words.
+            const Span gap{c.end, w.begin};
+            if (HasWord(r, gap) && IsGlue(r, gap, candidates) && !HasLineBreak(marks, gap))
+                best = std::min(best, Vouch{true, gap.end - gap.begin + penalty, true});
+        }
     }
     return best;
 }
@@ -951,12 +1004,14 @@ struct WeightedNearness {
     std::size_t penalty;
 };
 
-// The nearest word by its distance plus its weight's penalty.
-template <typename Words, typename SpanOf>
-WeightedNearness NearestOf(Span candidate, const Words& words, SpanOf spanOf) {
+// The nearest word by its distance plus its weight's penalty. The words are sorted by where
+// they begin; only those that can still be nearer than the best so far are looked at.
+template <typename Word, typename SpanOf>
+WeightedNearness NearestOf(Span candidate, std::span<const Word> words, SpanOf spanOf,
+                           std::size_t longestWord) {
     WeightedNearness best{{std::string::npos, true}, 0};
     std::size_t bestWeighted = std::string::npos;
-    for (const auto& word : words) {
+    const auto consider = [&](const Word& word) {
         const auto [k, penalty] = spanOf(word);
         const bool before = candidate.end <= k.begin;
         const std::size_t distance = before                     ? k.begin - candidate.end
@@ -967,6 +1022,23 @@ WeightedNearness NearestOf(Span candidate, const Words& words, SpanOf spanOf) {
             best = {{distance, before}, penalty};
             bestWeighted = weighted;
         }
+    };
+    const auto after = std::lower_bound(
+        words.begin(), words.end(), candidate.end,
+        [&](const Word& w, std::size_t pos) { return spanOf(w).first.begin < pos; });
+    for (auto it = after; it != words.end(); ++it) {
+        if (bestWeighted != std::string::npos &&
+            spanOf(*it).first.begin - candidate.end > bestWeighted)
+            break;
+        consider(*it);
+    }
+    for (auto it = after; it != words.begin();) {
+        --it;
+        const std::size_t begin = spanOf(*it).first.begin;
+        if (bestWeighted != std::string::npos &&
+            begin + longestWord + bestWeighted < candidate.begin)
+            break;
+        consider(*it);
     }
     return best;
 }
@@ -984,39 +1056,48 @@ bool InOneSentence(const Reading& r, Span candidate, std::size_t distance, bool 
 Vouch NearVouch(const Reading& r, const Candidate& candidate, const Marks& marks) {
     const Span c = candidate.span;
     Vouch vouch;
-    const auto [word, wordPenalty] = NearestOf(c, marks.codeWords, [](const WordMark& w) {
-        return std::pair{w.span, Penalty(w.weight)};
-    });
+    const auto [word, wordPenalty] = NearestOf(
+        c, std::span<const WordMark>(marks.codeWords),
+        [](const WordMark& w) {
+            return std::pair{w.span, Penalty(w.weight)};
+        },
+        CodeWordIndex().Longest());
     if (word.distance <= kMaxKeywordDistance || (word.distance <= kMaxKeywordDistanceInSentence &&
                                                  InOneSentence(r, c, word.distance, word.before)))
         vouch = {false, word.distance + wordPenalty, word.before};
-    const auto [action, actionPenalty] = NearestOf(c, marks.actionKeywords, [](Span s) {
-        return std::pair{s, kPlainWordPenalty};
-    });
+    const auto [action, actionPenalty] = NearestOf(
+        c, std::span<const Span>(marks.actionKeywords.All()),
+        [](Span k) {
+            return std::pair{k, kPlainWordPenalty};
+        },
+        ActionKeywordIndex().Longest());
     if (action.distance <= kMaxActionKeywordDistance &&
         InOneSentence(r, c, action.distance, action.before))
         vouch = std::min(vouch, Vouch{false, action.distance + actionPenalty, action.before});
-    if (candidate.kind == Kind::Digits && RepeatedInLink(r, candidate.code, marks.links))
+    if (candidate.kind == Kind::Digits &&
+        std::binary_search(marks.linkDigitRuns.begin(), marks.linkDigitRuns.end(), candidate.code))
         vouch = std::min(vouch, Vouch{false, 0, false});
     return vouch;
 }
 
 // Letters that are a code word or a verb of the message ("PASSCODE", "VERIFY").
 bool IsAWord(Span span, const Marks& marks) {
-    return OverlapsAny(span, marks.actionKeywords) ||
-           std::any_of(marks.codeWords.begin(), marks.codeWords.end(),
-                       [&](const WordMark& w) { return Overlaps(span, w.span); });
+    return marks.actionKeywords.Overlaps(span) || marks.codeWordSpans.Overlaps(span);
 }
 
 std::optional<std::string> Choose(const Reading& r, const std::vector<Candidate>& candidates,
                                   const Marks& marks) {
+    std::vector<Span> candidateSpans;
+    for (const Candidate& candidate : candidates)
+        candidateSpans.push_back(candidate.span);
+    const Spans spans(std::move(candidateSpans));
     struct Vouched {
         const Candidate* candidate;
         Vouch vouch;
     };
     std::vector<Vouched> vouched;
     for (const Candidate& candidate : candidates) {
-        Vouch vouch = CloseVouch(r, candidate, marks, candidates);
+        Vouch vouch = CloseVouch(r, candidate, marks, spans);
         if (vouch.None() && !candidate.needsCloseVouch) vouch = NearVouch(r, candidate, marks);
         if (!vouch.None()) vouched.push_back({&candidate, vouch});
     }
@@ -1037,10 +1118,10 @@ std::optional<std::string> Choose(const Reading& r, const std::vector<Candidate>
 
 // "G-123456", "FB-12345": a service's own way of writing its codes; the digits are the code.
 std::optional<std::string> PrefixedCode(const Reading& r, std::u32string_view prefix,
-                                        const std::vector<Span>& links) {
+                                        const Spans& links) {
     for (std::size_t p = r.text.find(prefix); p != std::u32string::npos;
          p = r.text.find(prefix, p + 1)) {
-        if ((p > 0 && IsTokenChar(r.text[p - 1])) || OverlapsAny({p, p + 1}, links)) continue;
+        if ((p > 0 && IsTokenChar(r.text[p - 1])) || links.Overlaps({p, p + 1})) continue;
         const std::size_t begin = p + prefix.size();
         const Span digits{begin, begin + DigitRunFrom(r, begin)};
         const std::size_t length = digits.end - digits.begin;
@@ -1052,7 +1133,7 @@ std::optional<std::string> PrefixedCode(const Reading& r, std::u32string_view pr
     return std::nullopt;
 }
 
-std::optional<std::string> ServicePrefixedCode(const Reading& r, const std::vector<Span>& links) {
+std::optional<std::string> ServicePrefixedCode(const Reading& r, const Spans& links) {
     for (const std::u32string_view prefix : ServicePrefixes())
         if (std::optional<std::string> code = PrefixedCode(r, prefix, links)) return code;
     return std::nullopt;
@@ -1063,11 +1144,13 @@ std::optional<std::string> ServicePrefixedCode(const Reading& r, const std::vect
 std::optional<std::string> FindVerificationCodeIn(std::u32string_view reading) {
     const Reading r = Normalize(reading);
     Marks marks;
-    marks.links = FindLinks(r);
+    marks.links = Spans(FindLinks(r));
     if (std::optional<std::string> prefixed = ServicePrefixedCode(r, marks.links)) return prefixed;
     FindKeywords(r, marks);
-    if (marks.codeWords.empty() && marks.actionKeywords.empty()) return std::nullopt;
-    marks.introducers = FindAll(r, IntroducerIndex());
+    if (marks.codeWords.empty() && marks.actionKeywords.Empty()) return std::nullopt;
+    marks.introducers = Spans(FindAll(r, IntroducerIndex()));
+    marks.linkDigitRuns = DigitRunsInLinks(r, marks.links);
+    marks.lineBreaks = LineBreaks(r);
 
     const std::vector<Token> tokens = Tokenize(r);
     std::vector<Candidate> candidates;
