@@ -44,8 +44,7 @@ bool IsIndicLetter(char32_t c) {
 
 }  // namespace
 
-bool IsWordLetter(char32_t c) {
-    if (IsAsciiLetter(c)) return true;
+bool IsWordLetterBeyondAscii(char32_t c) {
     if (c < 0xC0) return c == 0xAA || c == 0xB5 || c == 0xBA;
     if (c == 0xD7 || c == 0xF7) return false;  // × and ÷
     return c <= 0x036F                         // Latin-1 to IPA, and the combining marks

@@ -15,7 +15,12 @@ bool IsWhiteSpace(char32_t c);
 // A letter of a script that separates its words with spaces (Latin with its accented letters
 // and combining marks, Greek, Cyrillic, Armenian, Georgian, Hebrew, Arabic, the Indic scripts).
 // Chinese, Japanese, Korean and Thai letters are not: keywords in those scripts match anywhere.
-bool IsWordLetter(char32_t c);
+bool IsWordLetterBeyondAscii(char32_t c);
+inline bool IsWordLetter(char32_t c) {
+    // Most characters of most messages are ASCII: they are answered here, without a call.
+    if (c < 0x80) return (c | 0x20) >= U'a' && (c | 0x20) <= U'z';
+    return IsWordLetterBeyondAscii(c);
+}
 
 // Lower case for the alphabets above (one code point to one, so positions stay put); every
 // other character is returned as it is.

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "codes/code_rules.h"
@@ -162,7 +163,12 @@ class FirstCharIndex {
         for (const Entry& entry : entries) {
             const std::u32string_view text = TermOf(entry).text;
             if (text.empty()) continue;
-            buckets_[Bucket(FoldCase(text.front()))].push_back(&entry);
+            const char32_t first = FoldCase(text.front());
+            const char32_t second = text.size() > 1 ? FoldCase(text[1]) : 0;
+            const Match match = TermOf(entry).match;
+            const bool startsWord = match != Match::Anywhere && match != Match::WordEnd;
+            buckets_[Bucket(first)].push_back({first, second, startsWord, &entry});
+            if (!startsWord) insideWords_[Bucket(first)] = true;
             longest_ = std::max(longest_, text.size());
         }
     }
@@ -172,7 +178,19 @@ class FirstCharIndex {
     template <typename Visit>
     bool AnyAt(const Reading& r, std::size_t pos, Visit visit) const {
         if (pos >= r.size()) return false;
-        for (const Entry* entry : buckets_[Bucket(r.folded[pos])]) {
+        // The first two characters and the start of a word rule out nearly every entry before
+        // the whole term is compared.
+        const char32_t first = r.folded[pos];
+        const std::size_t bucket = Bucket(first);
+        if (buckets_[bucket].empty()) return false;
+        const bool wordStart = pos == 0 || !IsWordLetter(r.text[pos - 1]);
+        if (!wordStart && !insideWords_[bucket]) return false;
+        const char32_t second = pos + 1 < r.size() ? r.folded[pos + 1] : 0;
+        for (const Slot& slot : buckets_[bucket]) {
+            if (slot.first != first || (slot.second != 0 && slot.second != second) ||
+                (slot.startsWord && !wordStart))
+                continue;
+            const Entry* entry = slot.entry;
             const Term& term = TermOf(*entry);
             if (MatchesAt(r, pos, term) && visit(*entry, Span{pos, pos + term.text.size()}))
                 return true;
@@ -183,10 +201,19 @@ class FirstCharIndex {
     std::size_t Longest() const { return longest_; }
 
   private:
-    static constexpr std::size_t kBuckets = 64;
+    // Enough buckets that the letters of one script rarely share one.
+    static constexpr std::size_t kBuckets = 512;
     static std::size_t Bucket(char32_t c) { return c % kBuckets; }
 
-    std::array<std::vector<const Entry*>, kBuckets> buckets_;
+    struct Slot {
+        char32_t first;   // in lower case
+        char32_t second;  // in lower case; 0 for a term of one character
+        bool startsWord;  // the term matches only where a word starts
+        const Entry* entry;
+    };
+
+    std::array<std::vector<Slot>, kBuckets> buckets_;
+    std::array<bool, kBuckets> insideWords_{};  // a term of the bucket may start inside a word
     std::size_t longest_ = 0;
 };
 
@@ -282,7 +309,14 @@ class Spans {
 // ---- Links --------------------------------------------------------------------------------
 
 bool IsLinkChar(char32_t c) {
-    return IsAsciiAlnum(c) || Contains(U"-._~:/?#@!$&*+,;=%", c);
+    static constexpr std::u32string_view kSigns = U"-._~:/?#@!$&*+,;=%";
+    static const std::array<bool, 128> table = [] {
+        std::array<bool, 128> t{};
+        for (char32_t c = 0; c < 128; ++c)
+            t[c] = IsAsciiAlnum(c) || kSigns.find(c) != std::u32string_view::npos;
+        return t;
+    }();
+    return c < 128 && table[c];
 }
 
 // "host.tld/…": a bare domain with a path or query.
@@ -403,24 +437,41 @@ bool Negated(const Reading& r, Span word, const Spans& negations) {
     return false;
 }
 
+// Whether a decoy ("promo code", "QRコード") holds the word. Only the few positions around the
+// word are looked at, not the whole message.
+bool InDecoy(const Reading& r, Span word) {
+    const FirstCharIndex<Term>& index = DecoyIndex();
+    for (std::size_t pos = word.begin > index.Longest() ? word.begin - index.Longest() : 0;
+         pos < word.end; ++pos) {
+        const bool holds =
+            index.AnyAt(r, pos, [&](const Term&, Span decoy) { return decoy.end > word.begin; });
+        if (holds) return true;
+    }
+    return false;
+}
+
 void FindKeywords(const Reading& r, Marks& marks) {
-    const Spans decoys(FindAll(r, DecoyIndex()));
-    const Spans negations(FindAll(r, NegationIndex()));
-    const auto counts = [&](Span k) {
-        return !decoys.Overlaps(k) && !marks.links.Overlaps(k) && !Negated(r, k, negations);
-    };
+    std::vector<WordMark> words;
     for (std::size_t pos = 0; pos < r.size(); ++pos)
         CodeWordIndex().AnyAt(r, pos, [&](const CodeWord& word, Span span) {
-            if (counts(span)) marks.codeWords.push_back({span, word.weight});
+            words.push_back({span, word.weight});
             return false;
         });
+    std::vector<Span> actions = FindAll(r, ActionKeywordIndex());
+    if (words.empty() && actions.empty()) return;
+    // Most messages name no code at all; only those that do are read for what undoes a word.
+    const Spans negations(FindAll(r, NegationIndex()));
+    const auto counts = [&](Span k) {
+        return !marks.links.Overlaps(k) && !InDecoy(r, k) && !Negated(r, k, negations);
+    };
+    std::erase_if(words, [&](const WordMark& w) { return !counts(w.span); });
+    marks.codeWords = std::move(words);
     std::vector<Span> codeWordSpans;
     for (const WordMark& word : marks.codeWords)
         codeWordSpans.push_back(word.span);
     marks.codeWordSpans = Spans(std::move(codeWordSpans));
-    std::vector<Span> actions = FindAll(r, ActionKeywordIndex());
     // "验证" inside "验证码" is the code word, not a second keyword.
-    std::erase_if(actions, [&](Span k) { return !counts(k) || marks.codeWordSpans.Overlaps(k); });
+    std::erase_if(actions, [&](Span k) { return marks.codeWordSpans.Overlaps(k) || !counts(k); });
     marks.actionKeywords = Spans(std::move(actions));
 }
 
