@@ -149,6 +149,18 @@ constexpr CodeWord kCodeWords[] = {
     {{U"कोड", kAnywhere}, kPlain}, {{U"ओटीपी", kAnywhere}, kStrong},
     {{U"पासवर्ड", kAnywhere}, kPlain},
     {{U"কোড", kAnywhere}, kPlain}, {{U"ওটিপি", kAnywhere}, kStrong},
+    // Marathi shares Hindi's words; Telugu, Tamil, Gujarati, Punjabi, Kannada, Malayalam (కోడ్,
+    // குறியீடு, કોડ, ਕੋਡ, ಕೋಡ್, കോഡ്) and their OTP.
+    {{U"కోడ్", kAnywhere}, kPlain}, {{U"ఓటీపీ", kAnywhere}, kStrong},
+    {{U"குறியீடு", kAnywhere}, kPlain}, {{U"கடவுச்சொல்", kAnywhere}, kPlain},
+    {{U"ஓடிபி", kAnywhere}, kStrong}, {{U"કોડ", kAnywhere}, kPlain},
+    {{U"ઓટીપી", kAnywhere}, kStrong}, {{U"ਕੋਡ", kAnywhere}, kPlain},
+    {{U"ਓਟੀਪੀ", kAnywhere}, kStrong}, {{U"ಕೋಡ್", kAnywhere}, kPlain},
+    {{U"ಒಟಿಪಿ", kAnywhere}, kStrong}, {{U"കോഡ്", kAnywhere}, kPlain},
+    {{U"ഒടിപി", kAnywhere}, kStrong},
+    // Hausa, Yoruba (lambar sirri, koodu).
+    {{U"lambar sirri", kWord}, kPlain}, {{U"lambar tabbatarwa", kWord}, kStrong},
+    {{U"koodu", kWord}, kPlain},
     {{U"পাসওয়ার্ড", kAnywhere}, kPlain},
 };
 
@@ -206,6 +218,11 @@ constexpr Term kNegations[] = {
     {U"предыдущ", kWordStart}, {U"önceki", kWord}, {U"السابق", kAnywhere},
     {U"הקודם", kWordEnd}, {U"上一次", kAnywhere}, {U"之前的", kAnywhere},
     {U"上次", kAnywhere}, {U"前回", kAnywhere}, {U"이전", kAnywhere},
+    // A shop's offer: the code it names buys something cheaper.
+    {U"checkout", kWord}, {U"discount", kWord}, {U"coupon", kWord}, {U"promo", kWord},
+    {U"descuento", kWord}, {U"desconto", kWord}, {U"rabatt", kWord}, {U"скидк", kWordStart},
+    {U"indirim", kWordStart}, {U"diskon", kWord}, {U"giảm giá", kWord}, {U"优惠", kAnywhere},
+    {U"折扣", kAnywhere}, {U"割引", kAnywhere}, {U"할인", kAnywhere},
 };
 
 constexpr std::u32string_view kCopulas[] = {

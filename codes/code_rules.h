@@ -79,7 +79,9 @@ inline constexpr int kMaxCloselyVouchedDigits = 10;
 inline constexpr int kMinAlphanumeric = 4;
 inline constexpr int kMaxAlphanumeric = 8;
 // A code of letters alone ("KXMQTA", "qhtzvw") needs a close vouch too, and must not read as a
-// word: at most one vowel in three letters, and not one of the capitalised words of messages.
+// word: about one vowel in four letters at most ("SUMMER" is a word), and not one of the
+// capitalised words of messages.
+inline constexpr int kLetterCodeVowelShare = 4;
 inline constexpr int kMinLetterCode = 5;
 inline constexpr int kMinLowerCaseLetterCode = 6;
 inline constexpr int kMaxLetterCode = 8;
@@ -133,7 +135,7 @@ std::span<const Context> RejectingContextsBefore();
 // code the message says has expired.
 std::span<const Context> RejectingContextsAfter();
 // Words that make a code word next to them in its sentence speak of something else than a code
-// to type: a password entered wrongly, a code that has expired.
+// to type: a password entered wrongly, a code that has expired, a shop's offer.
 std::span<const Term> Negations();
 // Capitalised words that messages write beside a code word and that are no code ("HELP").
 std::span<const std::u32string_view> CapitalisedWords();

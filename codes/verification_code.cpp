@@ -823,7 +823,7 @@ bool IsLetterCode(std::u32string_view token) {
     if (!(upper && length >= kMinLetterCode) && !(lower && length >= kMinLowerCaseLetterCode))
         return false;
     const auto vowels = std::count_if(token.begin(), token.end(), IsVowel);
-    if (vowels * 3 > length) return false;
+    if (vowels * kLetterCodeVowelShare > length + 1) return false;
     const auto& words = CapitalisedWords();
     return std::none_of(words.begin(), words.end(), [&](std::u32string_view word) {
         return word.size() == token.size() &&
