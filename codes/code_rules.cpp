@@ -282,6 +282,17 @@ constexpr Term kDecoys[] = {
     {U"兑换代码", kAnywhere}, {U"源代码", kAnywhere}, {U"代码库", kAnywhere},
     {U"رمز بريدي", kAnywhere}, {U"الرمز البريدي", kAnywhere}, {U"کد پستی", kAnywhere},
     {U"쿠폰", kAnywhere},
+    // Codes that name a thing, a place or a person rather than a moment: a stock, a product, a
+    // customer, a postal area, a booking, a queue ticket.
+    {U"股票代码", kAnywhere}, {U"证券代码", kAnywhere}, {U"基金代码", kAnywhere},
+    {U"商品代码", kAnywhere}, {U"产品代码", kAnywhere}, {U"股票代碼", kAnywhere},
+    {U"コードレス", kAnywhere}, {U"商品コード", kAnywhere}, {U"JANコード", kAnywhere},
+    {U"qr-code", kWord}, {U"customer code", kWord}, {U"code client", kWord},
+    {U"codice cliente", kWord}, {U"código de cliente", kWord}, {U"kundencode", kWord},
+    {U"posta kodu", kWord}, {U"müşteri kodu", kWord}, {U"kod pocztowy", kWord},
+    {U"kode booking", kWord}, {U"senha de atendimento", kWord}, {U"clave de elector", kWord},
+    {U"mã đơn hàng", kWord}, {U"ma don hang", kWord}, {U"رمز المنتج", kAnywhere},
+    {U"पिन कोड", kAnywhere}, {U"ταχυδρομικός κώδικας", kWord},
     // What a card terminal writes on an approved payment.
     {U"auth code", kWord}, {U"approval code", kWord}, {U"код авторизации", kWord},
     {U"код авторизації", kWord},
@@ -460,6 +471,8 @@ constexpr Context kBefore[] = {
     {{U"gọi", kWord}, kClause}, {{U"καλέστε", kWord}, kClause},
     {{U"تماس", kAnywhere}, kClause}, {{U"고객센터", kAnywhere}, kClause},
     {{U"문의", kAnywhere}, kClause}, {{U"号", kAnywhere}, kAdjacent},
+    // Terminals and folios.
+    {{U"atm", kWord}, kClause}, {{U"terminal", kWord}, kClause}, {{U"folio", kWord}, kClause},
     // Times: "klo 14.32", "saat 14:32", "às 14h".
     {{U"klo", kWord}, kAdjacent}, {{U"saat", kWord}, kAdjacent}, {{U"às", kWord}, kAdjacent},
 };
@@ -641,7 +654,7 @@ constexpr GroupShape kGroupShapes[] = {
     {3, 2, 2, U" -"},  // "123 456", "512-884"
     {4, 2, 2, U" "},   // "1234 5678"
     {4, 2, 2, U"-", true},  // "8291-4457"; not two years ("2023-2024")
-    {2, 2, 2, U"-", true},  // "48-29"
+    {2, 2, 2, U"-", true},  // "48-29"; not a month and a day ("06-18")
 };
 
 constexpr NumberJoiner kNumberJoiners[] = {

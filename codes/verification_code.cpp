@@ -695,6 +695,25 @@ bool IsYearRange(const Reading& r, const Chain& chain) {
            });
 }
 
+int ValueOf(const Reading& r, Span run) {
+    int value = 0;
+    for (std::size_t i = run.begin; i < run.end; ++i)
+        value = value * 10 + static_cast<int>(r.text[i] - U'0');
+    return value;
+}
+
+// "06-18", "18-06": two pairs that can be a month and a day are a date.
+bool IsMonthAndDay(const Reading& r, const Chain& chain) {
+    if (chain.runs.size() != 2 || chain.runs[0].end - chain.runs[0].begin != 2 ||
+        chain.runs[1].end - chain.runs[1].begin != 2)
+        return false;
+    const int first = ValueOf(r, chain.runs[0]);
+    const int second = ValueOf(r, chain.runs[1]);
+    const auto month = [](int v) { return v >= 1 && v <= 12; };
+    const auto day = [](int v) { return v >= 1 && v <= 31; };
+    return (month(first) && day(second)) || (day(first) && month(second));
+}
+
 // The shape in which the chain writes a code, if it writes one.
 const GroupShape* GroupedCodeShape(const Reading& r, const Chain& chain) {
     if (chain.runs.size() < 2) return nullptr;
@@ -703,7 +722,8 @@ const GroupShape* GroupedCodeShape(const Reading& r, const Chain& chain) {
     if (joined || IsYearRange(r, chain)) return nullptr;
     const auto shape = std::find_if(GroupShapes().begin(), GroupShapes().end(),
                                     [&](const GroupShape& s) { return FitsShape(chain, s); });
-    return shape == GroupShapes().end() ? nullptr : &*shape;
+    if (shape == GroupShapes().end() || IsMonthAndDay(r, chain)) return nullptr;
+    return &*shape;
 }
 
 bool IsShortLoneNeighbour(const Chain& chain, std::size_t i) {

@@ -169,6 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"NumberUnderTheCodeWordsLine", "OTP:<br>739104<br>Amount: EUR 1,234.56",
                     "739104"},
         MessageCase{"ANumberBeatsLetters", "Kode OTP DANA Anda: 904172", "904172"},
+        MessageCase{"DashedPairs", "Your security code is 48-29", "4829"},
+        MessageCase{"MonthAndDayAreNoCode", "Your code expires 06-18", kNoCode},
         // What only looks like a code word, or speaks of no code to type.
         MessageCase{"WordEndingInCode", "Xcode 1542 is out, Unicode 5821 too", kNoCode},
         MessageCase{"CompoundOfCode", "Ihr Anmeldecode: 5821", "5821"},
