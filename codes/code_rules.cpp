@@ -262,6 +262,8 @@ constexpr Term kDecoys[] = {
     {U"locker code", kWord}, {U"abholcode", kWord}, {U"code de retrait", kWord},
     {U"código de retirada", kWord}, {U"código de recogida", kWord},
     {U"код получения", kWord}, {U"код для получения", kWord}, {U"код выдачи", kWord},
+    {U"kod polucheniya", kWord}, {U"kod poluchenia", kWord}, {U"kod vydachi", kWord},
+    {U"kod dlya polucheniya", kWord},
     // A payment or a booking that happens once, and what confirms an order.
     {U"one-time payment", kWord}, {U"one time payment", kWord},
     {U"one-time purchase", kWord}, {U"one-time charge", kWord}, {U"one-time fee", kWord},
