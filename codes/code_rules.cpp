@@ -12,56 +12,230 @@ constexpr Reach kAdjacent = Reach::Adjacent;
 constexpr Reach kClause = Reach::Clause;
 
 // clang-format off
-constexpr Term kKeywords[] = {
-    // Chinese, simplified and traditional.
-    {U"验证码", kAnywhere}, {U"校验码", kAnywhere}, {U"动态码", kAnywhere},
-    {U"确认码", kAnywhere}, {U"激活码", kAnywhere}, {U"认证码", kAnywhere},
-    {U"安全码", kAnywhere}, {U"动态密码", kAnywhere}, {U"验证代码", kAnywhere},
-    {U"安全代码", kAnywhere}, {U"随机密码", kAnywhere}, {U"随机码", kAnywhere},
-    {U"一次性密码", kAnywhere}, {U"动态口令", kAnywhere},
-    {U"驗證碼", kAnywhere}, {U"校驗碼", kAnywhere}, {U"動態碼", kAnywhere},
-    {U"確認碼", kAnywhere}, {U"激活碼", kAnywhere}, {U"認證碼", kAnywhere},
-    {U"安全碼", kAnywhere}, {U"動態密碼", kAnywhere}, {U"安全代碼", kAnywhere},
-    {U"隨機密碼", kAnywhere}, {U"動態口令", kAnywhere},
+constexpr Weight kStrong = Weight::Strong;
+constexpr Weight kPlain = Weight::Plain;
+
+constexpr CodeWord kCodeWords[] = {
+    // Chinese, simplified and traditional: the compounds of 验证/驗證, 校验, 动态 and 密码.
+    {{U"验证码", kAnywhere}, kStrong}, {{U"校验码", kAnywhere}, kStrong},
+    {{U"动态码", kAnywhere}, kStrong}, {{U"确认码", kAnywhere}, kStrong},
+    {{U"激活码", kAnywhere}, kStrong}, {{U"认证码", kAnywhere}, kStrong},
+    {{U"安全码", kAnywhere}, kStrong}, {{U"动态密码", kAnywhere}, kStrong},
+    {{U"验证代码", kAnywhere}, kStrong}, {{U"安全代码", kAnywhere}, kStrong},
+    {{U"随机密码", kAnywhere}, kStrong}, {{U"随机码", kAnywhere}, kStrong},
+    {{U"一次性密码", kAnywhere}, kStrong}, {{U"动态口令", kAnywhere}, kStrong},
+    {{U"验证密码", kAnywhere}, kStrong}, {{U"验证短信", kAnywhere}, kStrong},
+    {{U"验证信息", kAnywhere}, kStrong}, {{U"验证口令", kAnywhere}, kStrong},
+    {{U"验证号码", kAnywhere}, kStrong}, {{U"登录码", kAnywhere}, kStrong},
+    {{U"验证号", kAnywhere}, kStrong}, {{U"验证编码", kAnywhere}, kStrong},
+    {{U"短信码", kAnywhere}, kStrong}, {{U"驗證號", kAnywhere}, kStrong},
+    {{U"驗證碼", kAnywhere}, kStrong}, {{U"校驗碼", kAnywhere}, kStrong},
+    {{U"動態碼", kAnywhere}, kStrong}, {{U"確認碼", kAnywhere}, kStrong},
+    {{U"激活碼", kAnywhere}, kStrong}, {{U"認證碼", kAnywhere}, kStrong},
+    {{U"安全碼", kAnywhere}, kStrong}, {{U"動態密碼", kAnywhere}, kStrong},
+    {{U"安全代碼", kAnywhere}, kStrong}, {{U"隨機密碼", kAnywhere}, kStrong},
+    {{U"動態口令", kAnywhere}, kStrong}, {{U"驗證代碼", kAnywhere}, kStrong},
+    {{U"驗證密碼", kAnywhere}, kStrong}, {{U"驗證簡訊", kAnywhere}, kStrong},
+    {{U"驗證訊息", kAnywhere}, kStrong}, {{U"一次性密碼", kAnywhere}, kStrong},
+    {{U"登入碼", kAnywhere}, kStrong},
+    {{U"代码", kAnywhere}, kPlain}, {{U"代碼", kAnywhere}, kPlain},
+    {{U"密码", kAnywhere}, kPlain}, {{U"密碼", kAnywhere}, kPlain},
+    {{U"口令", kAnywhere}, kPlain},
     // English, and the compounds of German, Dutch and the Nordic languages (Anmeldecode,
-    // verificatiecode, verifieringskod, engangskode); Indonesian and Malay kode.
-    {U"code", kWordEnd}, {U"kode", kWordEnd}, {U"kod", kWordEnd},
-    {U"codes", kWord}, {U"passcode", kWord}, {U"otp", kWord}, {U"token", kWord},
-    {U"one-time", kWord}, {U"one time", kWord}, {U"PIN", kExactWord},
-    // Spanish, Portuguese, Italian.
-    {U"código", kWord}, {U"codigo", kWord}, {U"codice", kWord}, {U"clave", kWord},
-    // German banks' transaction numbers.
-    {U"TAN", kExactWord}, {U"mTAN", kExactWord}, {U"smsTAN", kExactWord},
-    // Russian.
-    {U"код", kWord}, {U"кода", kWord}, {U"парол", kWordStart},
+    // verificatiecode, verifieringskod, engangskode); Indonesian and Malay kode, kod.
+    {{U"code", kWordEnd}, kPlain}, {{U"kode", kWordEnd}, kPlain}, {{U"kod", kWordEnd}, kPlain},
+    {{U"codes", kWord}, kPlain}, {{U"koden", kWordEnd}, kPlain},
+    {{U"passcode", kWord}, kStrong}, {{U"otp", kWord}, kStrong}, {{U"token", kWord}, kPlain},
+    {{U"one-time", kWord}, kStrong}, {{U"one time", kWord}, kStrong},
+    {{U"onetime", kWord}, kStrong}, {{U"PIN", kExactWord}, kPlain},
+    {{U"pincode", kWord}, kPlain}, {{U"password", kWordEnd}, kPlain},
+    {{U"verification code", kWord}, kStrong}, {{U"security code", kWord}, kStrong},
+    {{U"login code", kWord}, kStrong}, {{U"sign-in code", kWord}, kStrong},
+    {{U"sign in code", kWord}, kStrong}, {{U"access code", kWord}, kStrong},
+    {{U"confirmation code", kWord}, kStrong}, {{U"authentication code", kWord}, kStrong},
+    {{U"sms code", kWord}, kStrong}, {{U"smscode", kWord}, kStrong},
+    {{U"sms-code", kWord}, kStrong}, {{U"mpin", kWord}, kPlain}, {{U"tpin", kWord}, kPlain},
+    // Spanish, Portuguese, Italian, French, Romanian.
+    {{U"código", kWord}, kPlain}, {{U"codigo", kWord}, kPlain}, {{U"codice", kWord}, kPlain},
+    {{U"clave", kWord}, kPlain}, {{U"contraseña", kWord}, kPlain},
+    {{U"contrasena", kWord}, kPlain}, {{U"senha", kWord}, kPlain},
+    {{U"chave de segurança", kWord}, kStrong}, {{U"clave dinámica", kWord}, kStrong},
+    {{U"clave dinamica", kWord}, kStrong}, {{U"código de verificación", kWord}, kStrong},
+    {{U"código de verificação", kWord}, kStrong}, {{U"código de seguridad", kWord}, kStrong},
+    {{U"código de segurança", kWord}, kStrong}, {{U"codice di verifica", kWord}, kStrong},
+    {{U"codice otp", kWord}, kStrong}, {{U"password monouso", kWord}, kStrong},
+    {{U"mot de passe", kWord}, kPlain}, {{U"code de vérification", kWord}, kStrong},
+    {{U"code de sécurité", kWord}, kStrong}, {{U"code de confirmation", kWord}, kStrong},
+    {{U"usage unique", kWord}, kStrong}, {{U"un solo uso", kWord}, kStrong},
+    {{U"uso único", kWord}, kStrong}, {{U"codul", kWord}, kPlain},
+    {{U"cod de verificare", kWord}, kStrong}, {{U"cod de confirmare", kWord}, kStrong},
+    {{U"cod de autentificare", kWord}, kStrong}, {{U"cod de securitate", kWord}, kStrong},
+    {{U"parola", kWord}, kPlain},
+    // German and Dutch banks' transaction numbers and passwords; Malay TAC.
+    {{U"TAN", kExactWord}, kStrong}, {{U"mTAN", kExactWord}, kStrong},
+    {{U"smsTAN", kExactWord}, kStrong}, {{U"pushTAN", kExactWord}, kStrong},
+    {{U"TAC", kExactWord}, kStrong}, {{U"passwort", kWordEnd}, kPlain},
+    {{U"kennwort", kWordEnd}, kPlain}, {{U"wachtwoord", kWordEnd}, kPlain},
+    {{U"lösenord", kWordEnd}, kPlain}, {{U"passord", kWordEnd}, kPlain},
+    {{U"adgangskode", kWord}, kPlain}, {{U"engangskode", kWord}, kStrong},
+    {{U"engangskod", kWord}, kStrong}, {{U"engångskod", kWordStart}, kStrong},
+    {{U"einmalpasswort", kWord}, kStrong}, {{U"einmalcode", kWord}, kStrong},
+    // Polish, Czech, Slovak, Hungarian.
+    {{U"kodu", kWord}, kPlain}, {{U"kodem", kWord}, kPlain}, {{U"hasł", kWordStart}, kPlain},
+    {{U"hasło jednorazowe", kWord}, kStrong}, {{U"kod sms", kWord}, kStrong},
+    {{U"kod weryfikacyjny", kWord}, kStrong}, {{U"kód", kWordStart}, kPlain},
+    {{U"hesl", kWordStart}, kPlain}, {{U"jelsz", kWordStart}, kPlain},
+    // The Baltic and South Slavic languages, Albanian, Azerbaijani, Armenian.
+    {{U"kodas", kWord}, kPlain}, {{U"kodą", kWord}, kPlain}, {{U"kods", kWord}, kPlain},
+    {{U"kood", kWord}, kPlain}, {{U"koda", kWord}, kPlain}, {{U"kodi", kWord}, kPlain},
+    {{U"lozink", kWordStart}, kPlain}, {{U"şifrə", kWordStart}, kPlain},
+    {{U"կոդ", kWordStart}, kPlain}, {{U"парола", kWord}, kPlain},
+    // Kazakh, Kyrgyz and Uzbek (коды, кодыңыз, tasdiqlash kodi).
+    {{U"коды", kWordStart}, kPlain}, {{U"kodi", kWordStart}, kPlain},
+    // Russian and Ukrainian, also as written in Latin letters.
+    {{U"код", kWord}, kPlain}, {{U"кода", kWord}, kPlain}, {{U"коду", kWord}, kPlain},
+    {{U"кодом", kWord}, kPlain}, {{U"парол", kWordStart}, kPlain},
+    {{U"код подтверждения", kWord}, kStrong}, {{U"код підтвердження", kWord}, kStrong},
+    {{U"одноразов", kWordStart}, kStrong}, {{U"parol", kWordStart}, kPlain},
+    {{U"kod podtverzhdeniya", kWord}, kStrong}, {{U"kod podtverzhdenia", kWord}, kStrong},
     // Turkish.
-    {U"kodu", kWordStart}, {U"şifre", kWordStart},
-    // Vietnamese (mã xác minh, mã OTP), also as typed without accents.
-    {U"mã", kWord}, {U"ma xac minh", kWord}, {U"ma xac thuc", kWord}, {U"ma otp", kWord},
+    {{U"kodu", kWordStart}, kPlain}, {{U"şifre", kWordStart}, kPlain},
+    {{U"sifre", kWordStart}, kPlain}, {{U"doğrulama kodu", kWordStart}, kStrong},
+    {{U"tek kullanımlık", kWord}, kStrong},
+    // Vietnamese (mã xác minh, mã OTP, mật khẩu), also as typed without accents.
+    {{U"mã", kWord}, kPlain}, {{U"mật khẩu", kWord}, kPlain}, {{U"ma xac minh", kWord}, kStrong},
+    {{U"ma xac thuc", kWord}, kStrong}, {{U"ma xac nhan", kWord}, kStrong},
+    {{U"ma otp", kWord}, kStrong}, {{U"ma kich hoat", kWord}, kStrong},
+    {{U"ma dang nhap", kWord}, kStrong}, {{U"ma bao mat", kWord}, kStrong},
+    {{U"ma giao dich", kWord}, kStrong}, {{U"mat khau", kWord}, kPlain},
+    // Indonesian, Malay, Tagalog, Swahili.
+    {{U"kata sandi", kWord}, kPlain}, {{U"sandi", kWord}, kPlain},
+    {{U"kata laluan", kWord}, kPlain}, {{U"kod pengesahan", kWord}, kStrong},
+    {{U"kode verifikasi", kWord}, kStrong}, {{U"msimbo", kWord}, kPlain},
+    {{U"uthibitisho", kWord}, kStrong}, {{U"ya siri", kWord}, kPlain},
+    // Finnish (vahvistuskoodi, koodisi, salasana, tunnusluku), inflected inside words.
+    {{U"koodi", kAnywhere}, kPlain}, {{U"salasana", kAnywhere}, kPlain},
+    {{U"tunnusluku", kAnywhere}, kPlain},
+    // Greek (κωδικός, κωδικό, κωδικού) and Georgian (კოდი, კოდია, პაროლი).
+    {{U"κωδικ", kWordStart}, kPlain}, {{U"κωδικός επαλήθευσης", kWord}, kStrong},
+    {{U"κωδικός μίας χρήσης", kWord}, kStrong}, {{U"კოდ", kWordStart}, kPlain},
+    {{U"პაროლ", kWordStart}, kPlain}, {{U"ერთჯერად", kWordStart}, kStrong},
     // Japanese.
-    {U"認証コード", kAnywhere}, {U"確認コード", kAnywhere}, {U"認証番号", kAnywhere},
-    {U"暗証番号", kAnywhere}, {U"コード", kAnywhere}, {U"ワンタイムパスワード", kAnywhere},
-    // Korean (인증번호, 인증 코드, 확인 코드).
-    {U"인증번호", kAnywhere}, {U"인증 코드", kAnywhere}, {U"인증코드", kAnywhere},
-    {U"확인 코드", kAnywhere}, {U"확인코드", kAnywhere},
-    // Arabic (رمز, كود).
-    {U"رمز", kAnywhere}, {U"كود", kAnywhere},
-    // Thai (รหัส, รหัสยืนยัน) and Hindi (कोड, ओटीपी).
-    {U"รหัส", kAnywhere}, {U"कोड", kAnywhere}, {U"ओटीपी", kAnywhere},
+    {{U"認証コード", kAnywhere}, kStrong}, {{U"確認コード", kAnywhere}, kStrong},
+    {{U"認証番号", kAnywhere}, kStrong}, {{U"確認番号", kAnywhere}, kStrong},
+    {{U"暗証番号", kAnywhere}, kPlain}, {{U"コード", kAnywhere}, kPlain},
+    {{U"ワンタイムパスワード", kAnywhere}, kStrong}, {{U"パスワード", kAnywhere}, kPlain},
+    {{U"セキュリティコード", kAnywhere}, kStrong}, {{U"ログインコード", kAnywhere}, kStrong},
+    // Korean (인증번호, 인증 코드, 확인 코드, 비밀번호, 보안코드).
+    {{U"인증번호", kAnywhere}, kStrong}, {{U"인증 코드", kAnywhere}, kStrong},
+    {{U"인증코드", kAnywhere}, kStrong}, {{U"확인 코드", kAnywhere}, kStrong},
+    {{U"확인코드", kAnywhere}, kStrong}, {{U"확인번호", kAnywhere}, kStrong},
+    {{U"보안코드", kAnywhere}, kStrong}, {{U"비밀번호", kAnywhere}, kPlain},
+    // Arabic (رمز, كود, كلمة المرور), Persian (کد, رمز عبور, رمز پویا), Urdu (کوڈ).
+    {{U"رمز", kAnywhere}, kPlain}, {{U"كود", kAnywhere}, kPlain},
+    {{U"رمز التحقق", kAnywhere}, kStrong}, {{U"كلمة المرور", kAnywhere}, kPlain},
+    {{U"كلمة السر", kAnywhere}, kPlain}, {{U"كلمة مرور", kAnywhere}, kPlain},
+    {{U"لمرة واحدة", kAnywhere}, kStrong}, {{U"کد", kWord}, kPlain},
+    {{U"کد تایید", kAnywhere}, kStrong}, {{U"کد تأیید", kAnywhere}, kStrong},
+    {{U"یکبار مصرف", kAnywhere}, kStrong}, {{U"رمز پویا", kAnywhere}, kStrong},
+    {{U"گذرواژه", kAnywhere}, kPlain}, {{U"کوڈ", kAnywhere}, kPlain},
+    {{U"او ٹی پی", kAnywhere}, kStrong},
+    // Hebrew (קוד, הקוד, סיסמה): prefixes join the word, so a match ends the word.
+    {{U"קוד", kWordEnd}, kPlain}, {{U"סיסמה", kWordEnd}, kPlain},
+    {{U"סיסמא", kWordEnd}, kPlain}, {{U"קוד אימות", kWordEnd}, kStrong},
+    {{U"קוד האימות", kWordEnd}, kStrong}, {{U"חד פעמי", kWordStart}, kStrong},
+    // Thai (รหัส, รหัสยืนยัน, รหัสผ่าน), Hindi (कोड, ओटीपी, पासवर्ड), Bengali (কোড, ওটিপি).
+    {{U"รหัส", kAnywhere}, kPlain}, {{U"รหัสยืนยัน", kAnywhere}, kStrong},
+    {{U"कोड", kAnywhere}, kPlain}, {{U"ओटीपी", kAnywhere}, kStrong},
+    {{U"पासवर्ड", kAnywhere}, kPlain},
+    {{U"কোড", kAnywhere}, kPlain}, {{U"ওটিপি", kAnywhere}, kStrong},
+    // Marathi shares Hindi's words; Telugu, Tamil, Gujarati, Punjabi, Kannada, Malayalam (కోడ్,
+    // குறியீடு, કોડ, ਕੋਡ, ಕೋಡ್, കോഡ്) and their OTP.
+    {{U"కోడ్", kAnywhere}, kPlain}, {{U"ఓటీపీ", kAnywhere}, kStrong},
+    {{U"குறியீடு", kAnywhere}, kPlain}, {{U"கடவுச்சொல்", kAnywhere}, kPlain},
+    {{U"ஓடிபி", kAnywhere}, kStrong}, {{U"કોડ", kAnywhere}, kPlain},
+    {{U"ઓટીપી", kAnywhere}, kStrong}, {{U"ਕੋਡ", kAnywhere}, kPlain},
+    {{U"ਓਟੀਪੀ", kAnywhere}, kStrong}, {{U"ಕೋಡ್", kAnywhere}, kPlain},
+    {{U"ಒಟಿಪಿ", kAnywhere}, kStrong}, {{U"കോഡ്", kAnywhere}, kPlain},
+    {{U"ഒടിപി", kAnywhere}, kStrong},
+    // Hausa, Yoruba (lambar sirri, koodu).
+    {{U"lambar sirri", kWord}, kPlain}, {{U"lambar tabbatarwa", kWord}, kStrong},
+    {{U"koodu", kWord}, kPlain},
+    {{U"পাসওয়ার্ড", kAnywhere}, kPlain},
 };
 
 constexpr Term kActionKeywords[] = {
     {U"verification", kWord}, {U"verify", kWord}, {U"confirm", kWord},
     {U"confirmation", kWord}, {U"authentication", kWord}, {U"sign-in", kWord},
     {U"sign in", kWord}, {U"login", kWord}, {U"log-in", kWord}, {U"log in", kWord},
-    // verificación, verificação, verifica; vérification.
-    {U"verifica", kWordStart}, {U"vérification", kWord},
-    // подтвердите, подтверждения.
-    {U"подтвер", kWordStart},
+    {U"authorize", kWord}, {U"authorise", kWord}, {U"approve", kWord},
+    // verificación, verificação, verifica; vérification; autenticación, autorizar.
+    {U"verifica", kWordStart}, {U"vérification", kWord}, {U"valider", kWord},
+    {U"autentica", kWordStart}, {U"autoriz", kWordStart}, {U"iniciar sesión", kWord},
+    {U"bestätig", kWordStart}, {U"anmeld", kWordStart}, {U"bevestig", kWordStart},
+    {U"inlog", kWordStart}, {U"potwierdz", kWordStart}, {U"autoryzac", kWordStart},
+    {U"logowani", kWordStart}, {U"ověř", kWordStart}, {U"přihlášení", kWord},
+    // подтвердите, подтверждения, підтвердження, вход, входу.
+    {U"подтвер", kWordStart}, {U"підтвер", kWordStart}, {U"входа", kWord},
+    {U"входу", kWord}, {U"vhoda", kWord}, {U"vkhod", kWordStart},
     {U"verifikasi", kWord}, {U"pengesahan", kWord}, {U"doğrulama", kWordStart},
-    {U"xác minh", kWord}, {U"xác thực", kWord}, {U"xac minh", kWord}, {U"xac thuc", kWord},
-    // Arabic التحقق, Hindi सत्यापन.
-    {U"التحقق", kAnywhere}, {U"सत्यापन", kAnywhere},
+    {U"onay", kWordStart}, {U"giriş", kWordStart},
+    {U"xác minh", kWord}, {U"xác thực", kWord}, {U"xác nhận", kWord}, {U"xac minh", kWord},
+    {U"xac thuc", kWord}, {U"xac nhan", kWord}, {U"vahvist", kWordStart},
+    {U"kirjautu", kWordStart}, {U"επαλήθευσ", kWordStart}, {U"επιβεβαίωσ", kWordStart},
+    {U"ვერიფიკაცი", kWordStart}, {U"დადასტურ", kWordStart},
+    // Chinese 验证/驗證, 登录/登入, Japanese 認証, Korean 인증/확인, Thai ยืนยัน.
+    {U"验证", kAnywhere}, {U"驗證", kAnywhere}, {U"登录", kAnywhere}, {U"登錄", kAnywhere},
+    {U"登入", kAnywhere}, {U"認証", kAnywhere}, {U"인증", kAnywhere}, {U"ยืนยัน", kAnywhere},
+    // Arabic التحقق, تأكيد, Persian تایید, Hebrew אימות, Hindi सत्यापन, Bengali যাচাই.
+    {U"التحقق", kAnywhere}, {U"تأكيد", kAnywhere}, {U"تایید", kAnywhere},
+    {U"تأیید", kAnywhere}, {U"אימות", kAnywhere}, {U"सत्यापन", kAnywhere},
+    {U"যাচাই", kAnywhere}, {U"ভেরিফিকেশন", kAnywhere}, {U"تصدیق", kAnywhere},
+};
+
+constexpr Term kNegations[] = {
+    // A password, PIN or code entered wrongly.
+    {U"incorrect", kWord}, {U"incorrectly", kWord}, {U"wrong", kWord}, {U"wrongly", kWord},
+    {U"invalid", kWord}, {U"falsch", kWordStart}, {U"fehlerhaft", kWordStart},
+    {U"incorrecta", kWord}, {U"incorrecto", kWord}, {U"errónea", kWord}, {U"erróneo", kWord},
+    {U"incorreta", kWord}, {U"incorreto", kWord}, {U"errada", kWord}, {U"errado", kWord},
+    {U"errata", kWord}, {U"errato", kWord}, {U"erroné", kWordStart}, {U"onjuist", kWord},
+    {U"verkeerd", kWordStart}, {U"nieprawidłow", kWordStart}, {U"błędn", kWordStart},
+    {U"неверн", kWordStart}, {U"невірн", kWordStart}, {U"hatalı", kWord}, {U"yanlış", kWord},
+    {U"λάθος", kWord}, {U"väärä", kWordStart}, {U"salah", kWord}, {U"chybn", kWordStart},
+    {U"错误", kAnywhere}, {U"錯誤", kAnywhere}, {U"输错", kAnywhere}, {U"輸錯", kAnywhere},
+    {U"오류", kAnywhere}, {U"틀렸", kAnywhere}, {U"間違", kAnywhere}, {U"誤り", kAnywhere},
+    {U"خاطئ", kAnywhere}, {U"שגוי", kAnywhere}, {U"نادرست", kAnywhere},
+    {U"ผิด", kAnywhere}, {U"गलत", kAnywhere},
+    // A code that has expired or was used.
+    {U"expired", kWord}, {U"abgelaufen", kWord}, {U"caducado", kWord}, {U"expirado", kWord},
+    {U"expirou", kWord}, {U"expiré", kWord}, {U"scaduto", kWord}, {U"verlopen", kWord},
+    {U"wygasł", kWordStart}, {U"истек", kWord}, {U"истёк", kWord}, {U"устарел", kWord},
+    {U"已失效", kAnywhere}, {U"已过期", kAnywhere}, {U"已過期", kAnywhere},
+    // A code sent before the one to type.
+    {U"previous", kWord}, {U"no longer valid", kWord}, {U"anterior", kWord},
+    {U"vorherige", kWordStart}, {U"précédent", kWordStart}, {U"precedente", kWord},
+    {U"предыдущ", kWordStart}, {U"önceki", kWord}, {U"السابق", kAnywhere},
+    {U"הקודם", kWordEnd}, {U"上一次", kAnywhere}, {U"之前的", kAnywhere},
+    {U"上次", kAnywhere}, {U"前回", kAnywhere}, {U"이전", kAnywhere},
+    // A shop's offer: the code it names buys something cheaper.
+    {U"checkout", kWord}, {U"discount", kWord}, {U"coupon", kWord}, {U"promo", kWord},
+    {U"descuento", kWord}, {U"desconto", kWord}, {U"rabatt", kWord}, {U"скидк", kWordStart},
+    {U"indirim", kWordStart}, {U"diskon", kWord}, {U"giảm giá", kWord}, {U"优惠", kAnywhere},
+    {U"折扣", kAnywhere}, {U"割引", kAnywhere}, {U"할인", kAnywhere},
+};
+
+constexpr std::u32string_view kCopulas[] = {
+    U"is", U"es", U"é", U"e", U"ist", U"lautet", U"est", U"è", U"är", U"er", U"jest", U"to",
+    U"ni", U"ay", U"adalah", U"ialah", U"la", U"là", U"on", U"je", U"είναι", U"არის",
+    U"este", U"olarak",
+};
+
+constexpr std::u32string_view kCapitalisedWords[] = {
+    U"STOP", U"HELP", U"INFO", U"BANK", U"CODE", U"TEXT", U"SEND", U"SENT", U"CALL", U"REPLY",
+    U"START", U"CANCEL", U"YES", U"NEVER", U"DONT", U"SHARE", U"VALID", U"THANKS", U"PLEASE",
+    U"STRONG", U"SMS", U"MSG", U"WITH", U"HTTPS", U"HTTP", U"WWW", U"KODE", U"CODIGO",
+    U"JANGAN", U"RAHASIA", U"BRI", U"BCA", U"BNI", U"HSBC", U"DBS", U"OCBC", U"BBVA",
 };
 
 constexpr Term kDecoys[] = {
@@ -88,6 +262,8 @@ constexpr Term kDecoys[] = {
     {U"locker code", kWord}, {U"abholcode", kWord}, {U"code de retrait", kWord},
     {U"código de retirada", kWord}, {U"código de recogida", kWord},
     {U"код получения", kWord}, {U"код для получения", kWord}, {U"код выдачи", kWord},
+    {U"kod polucheniya", kWord}, {U"kod poluchenia", kWord}, {U"kod vydachi", kWord},
+    {U"kod dlya polucheniya", kWord},
     // A payment or a booking that happens once, and what confirms an order.
     {U"one-time payment", kWord}, {U"one time payment", kWord},
     {U"one-time purchase", kWord}, {U"one-time charge", kWord}, {U"one-time fee", kWord},
@@ -95,6 +271,33 @@ constexpr Term kDecoys[] = {
     {U"confirmation #", kWordStart}, {U"order confirmation", kWord},
     {U"QRコード", kAnywhere}, {U"クーポンコード", kAnywhere}, {U"招待コード", kAnywhere},
     {U"紹介コード", kAnywhere}, {U"プロモーションコード", kAnywhere},
+    // What a shop's purchase or redemption code keeps: an order, not a reader.
+    {U"purchase code", kWord}, {U"redemption code", kWord}, {U"redeem code", kWord},
+    {U"voucher", kWord}, {U"código de compra", kWord}, {U"código de canje", kWord},
+    {U"código de cupón", kWord}, {U"code d'achat", kWord}, {U"code achat", kWord},
+    {U"kaufcode", kWord}, {U"codice d'acquisto", kWord}, {U"codice acquisto", kWord},
+    {U"aankoopcode", kWord}, {U"kod zakupu", kWord}, {U"satın alma kodu", kWord},
+    {U"kupon kodu", kWord}, {U"код покупки", kWord}, {U"промокод", kWordStart},
+    {U"cupom", kWord}, {U"shortcode", kWord}, {U"short code", kWord}, {U"qrcode", kWord},
+    {U"codice fiscale", kWord}, {U"código de barras", kWord}, {U"chave pix", kWord},
+    {U"优惠代码", kAnywhere}, {U"邀请代码", kAnywhere}, {U"推荐代码", kAnywhere},
+    {U"兑换代码", kAnywhere}, {U"源代码", kAnywhere}, {U"代码库", kAnywhere},
+    {U"رمز بريدي", kAnywhere}, {U"الرمز البريدي", kAnywhere}, {U"کد پستی", kAnywhere},
+    {U"쿠폰", kAnywhere},
+    // Codes that name a thing, a place or a person rather than a moment: a stock, a product, a
+    // customer, a postal area, a booking, a queue ticket.
+    {U"股票代码", kAnywhere}, {U"证券代码", kAnywhere}, {U"基金代码", kAnywhere},
+    {U"商品代码", kAnywhere}, {U"产品代码", kAnywhere}, {U"股票代碼", kAnywhere},
+    {U"コードレス", kAnywhere}, {U"商品コード", kAnywhere}, {U"JANコード", kAnywhere},
+    {U"qr-code", kWord}, {U"customer code", kWord}, {U"code client", kWord},
+    {U"codice cliente", kWord}, {U"código de cliente", kWord}, {U"kundencode", kWord},
+    {U"posta kodu", kWord}, {U"müşteri kodu", kWord}, {U"kod pocztowy", kWord},
+    {U"kode booking", kWord}, {U"senha de atendimento", kWord}, {U"clave de elector", kWord},
+    {U"mã đơn hàng", kWord}, {U"ma don hang", kWord}, {U"رمز المنتج", kAnywhere},
+    {U"पिन कोड", kAnywhere}, {U"ταχυδρομικός κώδικας", kWord},
+    // What a card terminal writes on an approved payment.
+    {U"auth code", kWord}, {U"approval code", kWord}, {U"код авторизации", kWord},
+    {U"код авторизації", kWord},
 };
 
 constexpr Context kBefore[] = {
@@ -111,11 +314,12 @@ constexpr Context kBefore[] = {
     {{U"*", kAnywhere}, kAdjacent}, {{U"…", kAnywhere}, kAdjacent},
     {{U"...", kAnywhere}, kAdjacent}, {{U"+", kAnywhere}, kAdjacent},
     {{U"第", kAnywhere}, kAdjacent}, {{U"no.", kWord}, kAdjacent},
-    // Amounts and money.
-    {{U"rmb", kWord}, kClause}, {{U"cny", kWord}, kClause}, {{U"usd", kWord}, kClause},
-    {{U"hkd", kWord}, kClause}, {{U"eur", kWord}, kClause}, {{U"gbp", kWord}, kClause},
-    {{U"jpy", kWord}, kClause}, {{U"inr", kWord}, kClause}, {{U"vnd", kWord}, kClause},
-    {{U"idr", kWord}, kClause}, {{U"tl", kWord}, kClause}, {{U"人民币", kAnywhere}, kClause},
+    // Amounts and money; a currency's code only right before its amount ("EUR 85,00"), since
+    // after one ("85,00 EUR: 830194") it may stand before the code.
+    {{U"rmb", kWord}, kAdjacent}, {{U"cny", kWord}, kAdjacent}, {{U"usd", kWord}, kAdjacent},
+    {{U"hkd", kWord}, kAdjacent}, {{U"eur", kWord}, kAdjacent}, {{U"GBP", kExactWord}, kAdjacent},
+    {{U"JPY", kExactWord}, kAdjacent}, {{U"inr", kWord}, kAdjacent}, {{U"vnd", kWord}, kAdjacent},
+    {{U"IDR", kExactWord}, kAdjacent}, {{U"tl", kWord}, kAdjacent}, {{U"人民币", kAnywhere}, kClause},
     {{U"金额", kAnywhere}, kClause}, {{U"余额", kAnywhere}, kClause},
     {{U"消费", kAnywhere}, kClause}, {{U"支出", kAnywhere}, kClause},
     {{U"收入", kAnywhere}, kClause}, {{U"存入", kAnywhere}, kClause},
@@ -173,6 +377,106 @@ constexpr Context kBefore[] = {
     {{U"phone", kWord}, kClause}, {{U"hotline", kWord}, kClause},
     {{U"dial", kWord}, kClause}, {{U"reply", kWord}, kClause},
     {{U"text", kWord}, kClause}, {{U"sms", kWord}, kClause},
+    // A masked card number: "5123 45XX XXXX 6789".
+    {{U"xxxx", kWordEnd}, kAdjacent},
+    // More currencies, by sign and by name.
+    {{U"₦", kAnywhere}, kAdjacent}, {{U"₪", kAnywhere}, kAdjacent},
+    {{U"₴", kAnywhere}, kAdjacent}, {{U"₾", kAnywhere}, kAdjacent},
+    {{U"৳", kAnywhere}, kAdjacent}, {{U"₸", kAnywhere}, kAdjacent},
+    {{U"nt$", kWord}, kAdjacent}, {{U"s$", kWord}, kAdjacent}, {{U"a$", kWord}, kAdjacent},
+    {{U"c$", kWord}, kAdjacent}, {{U"hk$", kWord}, kAdjacent}, {{U"us$", kWord}, kAdjacent},
+    {{U"rm", kWord}, kAdjacent}, {{U"rs", kWord}, kAdjacent}, {{U"kr", kWord}, kAdjacent},
+    {{U"TWD", kExactWord}, kAdjacent}, {{U"NTD", kExactWord}, kAdjacent}, {{U"KRW", kExactWord}, kAdjacent},
+    {{U"THB", kExactWord}, kAdjacent}, {{U"PHP", kExactWord}, kAdjacent}, {{U"MYR", kExactWord}, kAdjacent},
+    {{U"SGD", kExactWord}, kAdjacent}, {{U"AUD", kExactWord}, kAdjacent}, {{U"CAD", kExactWord}, kAdjacent},
+    {{U"CHF", kExactWord}, kAdjacent}, {{U"SEK", kExactWord}, kAdjacent}, {{U"NOK", kExactWord}, kAdjacent},
+    {{U"DKK", kExactWord}, kAdjacent}, {{U"PLN", kExactWord}, kAdjacent}, {{U"CZK", kExactWord}, kAdjacent},
+    {{U"HUF", kExactWord}, kAdjacent}, {{U"RUB", kExactWord}, kAdjacent}, {{U"UAH", kExactWord}, kAdjacent},
+    {{U"TRY", kExactWord}, kAdjacent},
+    {{U"BRL", kExactWord}, kAdjacent}, {{U"MXN", kExactWord}, kAdjacent}, {{U"COP", kExactWord}, kAdjacent},
+    {{U"ARS", kExactWord}, kAdjacent}, {{U"CLP", kExactWord}, kAdjacent}, {{U"pen", kExactWord}, kClause},
+    {{U"PEN", kExactWord}, kAdjacent}, {{U"AED", kExactWord}, kAdjacent}, {{U"SAR", kExactWord}, kAdjacent},
+    {{U"EGP", kExactWord}, kAdjacent}, {{U"QAR", kExactWord}, kAdjacent}, {{U"KWD", kExactWord}, kAdjacent},
+    {{U"ILS", kExactWord}, kAdjacent}, {{U"NIS", kExactWord}, kAdjacent}, {{U"IRR", kExactWord}, kAdjacent},
+    {{U"GEL", kExactWord}, kAdjacent}, {{U"NGN", kExactWord}, kAdjacent}, {{U"KES", kExactWord}, kAdjacent},
+    {{U"KSH", kExactWord}, kAdjacent}, {{U"ZAR", kExactWord}, kAdjacent}, {{U"PKR", kExactWord}, kAdjacent},
+    {{U"BDT", kExactWord}, kAdjacent}, {{U"ريال", kAnywhere}, kClause},
+    {{U"ریال", kAnywhere}, kClause}, {{U"تومان", kAnywhere}, kClause},
+    {{U"درهم", kAnywhere}, kClause}, {{U"جنيه", kAnywhere}, kClause},
+    // Amounts in other languages.
+    {{U"importe", kWord}, kClause}, {{U"monto", kWord}, kClause}, {{U"valor", kWord}, kClause},
+    {{U"betrag", kWord}, kClause}, {{U"montant", kWord}, kClause},
+    {{U"importo", kWord}, kClause}, {{U"bedrag", kWord}, kClause}, {{U"kwota", kWord}, kClause},
+    {{U"kwotę", kWord}, kClause}, {{U"сумм", kWordStart}, kClause},
+    {{U"tutar", kWordStart}, kClause}, {{U"مبلغ", kAnywhere}, kClause},
+    {{U"금액", kAnywhere}, kClause}, {{U"จำนวนเงิน", kAnywhere}, kClause},
+    {{U"jumlah", kWord}, kClause}, {{U"số tiền", kWord}, kClause},
+    {{U"so tien", kWord}, kClause}, {{U"ποσό", kWord}, kClause}, {{U"თანხა", kWord}, kClause},
+    {{U"סכום", kWordEnd}, kClause}, {{U"राशि", kAnywhere}, kClause},
+    {{U"částka", kWord}, kClause}, {{U"összeg", kWord}, kClause},
+    {{U"summa", kWord}, kClause}, {{U"beløp", kWord}, kClause}, {{U"belopp", kWord}, kClause},
+    {{U"баланс", kWord}, kClause}, {{U"доступно", kWord}, kClause},
+    {{U"sd", kWord}, kClause}, {{U"bal", kWord}, kClause},
+    // Cards and accounts in other languages.
+    {{U"cartão", kWord}, kClause}, {{U"cartao", kWord}, kClause},
+    {{U"tarjeta", kWord}, kClause}, {{U"karte", kWord}, kClause}, {{U"carte", kWord}, kClause},
+    {{U"carta", kWord}, kClause}, {{U"kaart", kWord}, kClause}, {{U"karta", kWord}, kClause},
+    {{U"kartą", kWord}, kClause}, {{U"карт", kWordStart}, kClause},
+    {{U"kart", kWordStart}, kClause}, {{U"بطاق", kAnywhere}, kClause},
+    {{U"כרטיס", kWordEnd}, kClause}, {{U"カード", kAnywhere}, kClause},
+    {{U"카드", kAnywhere}, kClause}, {{U"บัตร", kAnywhere}, kClause},
+    {{U"thẻ", kWord}, kClause}, {{U"κάρτ", kWordStart}, kClause},
+    {{U"ბარათ", kWordStart}, kClause}, {{U"کارت", kAnywhere}, kClause},
+    {{U"कार्ड", kAnywhere}, kClause}, {{U"final", kWord}, kClause},
+    {{U"terminada", kWord}, kClause}, {{U"terminado", kWord}, kClause},
+    {{U"المنتهية", kAnywhere}, kClause}, {{U"末四碼", kAnywhere}, kClause},
+    {{U"末4碼", kAnywhere}, kClause}, {{U"尾數", kAnywhere}, kClause},
+    {{U"cuenta", kWord}, kClause}, {{U"conta", kWord}, kClause},
+    {{U"konto", kWordStart}, kClause}, {{U"compte", kWord}, kClause},
+    {{U"conto", kWord}, kClause}, {{U"rekening", kWord}, kClause},
+    {{U"rachunek", kWordStart}, kClause}, {{U"счет", kWordStart}, kClause},
+    {{U"счёт", kWordStart}, kClause}, {{U"рахун", kWordStart}, kClause},
+    {{U"hesap", kWordStart}, kClause}, {{U"حساب", kAnywhere}, kClause},
+    {{U"계좌", kAnywhere}, kClause}, {{U"口座", kAnywhere}, kClause},
+    {{U"บัญชี", kAnywhere}, kClause}, {{U"tài khoản", kWord}, kClause},
+    {{U"tai khoan", kWord}, kClause}, {{U"tk", kWord}, kClause},
+    {{U"λογαριασμ", kWordStart}, kClause}, {{U"ანგარიშ", kWordStart}, kClause},
+    {{U"חשבון", kWordEnd}, kClause}, {{U"खात", kAnywhere}, kClause},
+    {{U"iban", kWord}, kClause},
+    // Orders, purchases, transactions and references in other languages.
+    {{U"purchase", kWord}, kClause}, {{U"transaction", kWord}, kClause},
+    {{U"txn", kWord}, kClause}, {{U"trx", kWord}, kClause}, {{U"rrn", kWord}, kClause},
+    {{U"utr", kWord}, kClause}, {{U"pedido", kWord}, kClause}, {{U"encomenda", kWord}, kClause},
+    {{U"bestellung", kWord}, kClause}, {{U"bestellnummer", kWord}, kClause},
+    {{U"commande", kWord}, kClause}, {{U"ordine", kWord}, kClause},
+    {{U"bestelling", kWord}, kClause}, {{U"zamówieni", kWordStart}, kClause},
+    {{U"заказ", kWordStart}, kClause}, {{U"sipariş", kWordStart}, kClause},
+    {{U"طلب", kWord}, kClause}, {{U"طلبك", kWord}, kClause}, {{U"הזמנה", kWordEnd}, kClause},
+    {{U"注文", kAnywhere}, kClause}, {{U"주문", kAnywhere}, kClause},
+    {{U"pesanan", kWord}, kClause}, {{U"đơn hàng", kWord}, kClause},
+    {{U"don hang", kWord}, kClause}, {{U"παραγγελ", kWordStart}, kClause},
+    {{U"سفارش", kAnywhere}, kClause}, {{U"referencia", kWord}, kClause},
+    {{U"referência", kWord}, kClause}, {{U"référence", kWord}, kClause},
+    {{U"riferimento", kWord}, kClause}, {{U"kundennummer", kWord}, kClause},
+    {{U"nr", kWord}, kClause}, {{U"nr.", kWord}, kClause}, {{U"nº", kWord}, kClause},
+    {{U"n°", kWord}, kClause}, {{U"№", kAnywhere}, kClause}, {{U"номер", kWord}, kClause},
+    {{U"resi", kWord}, kClause}, {{U"交易号", kAnywhere}, kClause},
+    {{U"流水号", kAnywhere}, kClause}, {{U"승인", kAnywhere}, kClause},
+    {{U"rakam", kWord}, kClause}, {{U"رقم", kAnywhere}, kClause},
+    // Phone numbers in other languages.
+    {{U"llame", kWord}, kClause}, {{U"ligue", kWord}, kClause}, {{U"appelez", kWord}, kClause},
+    {{U"chiama", kWord}, kClause}, {{U"anrufen", kWord}, kClause},
+    {{U"zadzwoń", kWord}, kClause}, {{U"звоните", kWordEnd}, kClause},
+    {{U"arayın", kWord}, kClause}, {{U"اتصل", kAnywhere}, kClause},
+    {{U"電話", kAnywhere}, kClause}, {{U"전화", kAnywhere}, kClause},
+    {{U"โทร", kAnywhere}, kClause}, {{U"hubungi", kWord}, kClause},
+    {{U"gọi", kWord}, kClause}, {{U"καλέστε", kWord}, kClause},
+    {{U"تماس", kAnywhere}, kClause}, {{U"고객센터", kAnywhere}, kClause},
+    {{U"문의", kAnywhere}, kClause}, {{U"号", kAnywhere}, kAdjacent},
+    // Terminals and folios.
+    {{U"atm", kWord}, kClause}, {{U"terminal", kWord}, kClause}, {{U"folio", kWord}, kClause},
+    // Times: "klo 14.32", "saat 14:32", "às 14h".
+    {{U"klo", kWord}, kAdjacent}, {{U"saat", kWord}, kAdjacent}, {{U"às", kWord}, kAdjacent},
 };
 
 constexpr Context kAfter[] = {
@@ -235,6 +539,56 @@ constexpr Context kAfter[] = {
     {{U"kg", kWord}, kAdjacent}, {{U"kb", kWord}, kAdjacent},
     {{U"mb", kWord}, kAdjacent}, {{U"gb", kWord}, kAdjacent},
     {{U"tb", kWord}, kAdjacent},
+    // A masked card number: "5412 **** **** 4821", "4821 XXXX".
+    {{U"*", kAnywhere}, kAdjacent}, {{U"xxxx", kWordStart}, kAdjacent},
+    // More currencies after the amount.
+    {{U"₪", kAnywhere}, kAdjacent}, {{U"₴", kAnywhere}, kAdjacent},
+    {{U"₾", kAnywhere}, kAdjacent}, {{U"৳", kAnywhere}, kAdjacent},
+    {{U"₦", kAnywhere}, kAdjacent}, {{U"₹", kAnywhere}, kAdjacent},
+    {{U"$", kAnywhere}, kAdjacent}, {{U"zł", kWord}, kAdjacent}, {{U"kr", kWord}, kAdjacent},
+    {{U"kč", kWord}, kAdjacent}, {{U"ft", kWord}, kAdjacent}, {{U"лв", kWord}, kAdjacent},
+    {{U"грн", kWord}, kAdjacent}, {{U"р", kWord}, kAdjacent}, {{U"р.", kWord}, kAdjacent},
+    {{U"GBP", kExactWord}, kAdjacent}, {{U"JPY", kExactWord}, kAdjacent}, {{U"TWD", kExactWord}, kAdjacent},
+    {{U"KRW", kExactWord}, kAdjacent}, {{U"IDR", kExactWord}, kAdjacent}, {{U"THB", kExactWord}, kAdjacent},
+    {{U"PHP", kExactWord}, kAdjacent}, {{U"MYR", kExactWord}, kAdjacent}, {{U"SGD", kExactWord}, kAdjacent},
+    {{U"AUD", kExactWord}, kAdjacent}, {{U"CAD", kExactWord}, kAdjacent}, {{U"CHF", kExactWord}, kAdjacent},
+    {{U"SEK", kExactWord}, kAdjacent}, {{U"NOK", kExactWord}, kAdjacent}, {{U"DKK", kExactWord}, kAdjacent},
+    {{U"PLN", kExactWord}, kAdjacent}, {{U"CZK", kExactWord}, kAdjacent}, {{U"HUF", kExactWord}, kAdjacent},
+    {{U"RUB", kExactWord}, kAdjacent}, {{U"UAH", kExactWord}, kAdjacent}, {{U"TRY", kExactWord}, kAdjacent},
+    {{U"BRL", kExactWord}, kAdjacent}, {{U"MXN", kExactWord}, kAdjacent}, {{U"COP", kExactWord}, kAdjacent},
+    {{U"ARS", kExactWord}, kAdjacent}, {{U"CLP", kExactWord}, kAdjacent}, {{U"PEN", kExactWord}, kAdjacent},
+    {{U"AED", kExactWord}, kAdjacent}, {{U"SAR", kExactWord}, kAdjacent}, {{U"EGP", kExactWord}, kAdjacent},
+    {{U"QAR", kExactWord}, kAdjacent}, {{U"KWD", kExactWord}, kAdjacent}, {{U"ILS", kExactWord}, kAdjacent},
+    {{U"NIS", kExactWord}, kAdjacent}, {{U"IRR", kExactWord}, kAdjacent}, {{U"GEL", kExactWord}, kAdjacent},
+    {{U"NGN", kExactWord}, kAdjacent}, {{U"KES", kExactWord}, kAdjacent}, {{U"ZAR", kExactWord}, kAdjacent},
+    {{U"PKR", kExactWord}, kAdjacent}, {{U"BDT", kExactWord}, kAdjacent}, {{U"rm", kWord}, kAdjacent},
+    {{U"ريال", kAnywhere}, kAdjacent}, {{U"ریال", kAnywhere}, kAdjacent},
+    {{U"تومان", kAnywhere}, kAdjacent}, {{U"درهم", kAnywhere}, kAdjacent},
+    {{U"جنيه", kAnywhere}, kAdjacent}, {{U"ر.س", kAnywhere}, kAdjacent},
+    {{U"ش\"ח", kAnywhere}, kAdjacent}, {{U"ლარი", kAnywhere}, kAdjacent},
+    {{U"টাকা", kAnywhere}, kAdjacent}, {{U"रुपये", kAnywhere}, kAdjacent},
+    {{U"lira", kWordStart}, kAdjacent}, {{U"peso", kWordStart}, kAdjacent},
+    {{U"reais", kWord}, kAdjacent},
+    {{U"rupia", kWordStart}, kAdjacent}, {{U"ringgit", kWord}, kAdjacent},
+    {{U"baht", kWord}, kAdjacent}, {{U"yen", kWord}, kAdjacent},
+    {{U"złot", kWordStart}, kAdjacent}, {{U"гривн", kWordStart}, kAdjacent},
+    {{U"dirham", kWordStart}, kAdjacent}, {{U"riyal", kWordStart}, kAdjacent},
+    {{U"shekel", kWordStart}, kAdjacent}, {{U"naira", kWord}, kAdjacent},
+    {{U"dinar", kWordStart}, kAdjacent}, {{U"forint", kWord}, kAdjacent},
+    {{U"koruna", kWordStart}, kAdjacent}, {{U"korun", kWord}, kAdjacent},
+    // Times and durations in other languages: "14.32 Uhr", "14h", "5 分钟".
+    {{U"uhr", kWord}, kAdjacent}, {{U"h", kWord}, kAdjacent}, {{U"ч", kWord}, kAdjacent},
+    {{U"dakika", kWordStart}, kAdjacent}, {{U"menit", kWord}, kAdjacent},
+    {{U"phút", kWord}, kAdjacent}, {{U"phut", kWord}, kAdjacent}, {{U"分钟", kAnywhere}, kAdjacent},
+    {{U"分鐘", kAnywhere}, kAdjacent}, {{U"분", kAnywhere}, kAdjacent},
+    {{U"นาที", kAnywhere}, kAdjacent}, {{U"دقيقة", kAnywhere}, kAdjacent},
+    {{U"دقائق", kAnywhere}, kAdjacent}, {{U"دقیقه", kAnywhere}, kAdjacent},
+    {{U"דקות", kAnywhere}, kAdjacent}, {{U"मिनट", kAnywhere}, kAdjacent},
+    {{U"minuti", kWordStart}, kAdjacent}, {{U"λεπτ", kWordStart}, kAdjacent},
+    {{U"წუთ", kWordStart}, kAdjacent}, {{U"時", kAnywhere}, kAdjacent},
+    {{U"시", kAnywhere}, kAdjacent}, {{U"회", kAnywhere}, kAdjacent},
+    {{U"건", kAnywhere}, kAdjacent}, {{U"개", kAnywhere}, kAdjacent},
+    {{U"回", kAnywhere}, kAdjacent}, {{U"件", kAnywhere}, kAdjacent},
 };
 
 constexpr Term kCodeIntroducers[] = {
@@ -262,6 +616,34 @@ constexpr Term kMonthNames[] = {
     {U"septembre", kWord}, {U"octobre", kWord}, {U"novembre", kWord}, {U"décembre", kWord},
     {U"januar", kWord}, {U"februar", kWord}, {U"märz", kWord}, {U"juni", kWord},
     {U"juli", kWord}, {U"oktober", kWord}, {U"dezember", kWord},
+    {U"gennaio", kWord}, {U"febbraio", kWord}, {U"aprile", kWord}, {U"maggio", kWord},
+    {U"giugno", kWord}, {U"luglio", kWord}, {U"settembre", kWord}, {U"ottobre", kWord},
+    {U"dicembre", kWord}, {U"januari", kWord}, {U"februari", kWord}, {U"maart", kWord},
+    {U"mei", kWord}, {U"augustus", kWord}, {U"maret", kWord}, {U"agustus", kWord},
+    {U"desember", kWord},
+    {U"января", kWord}, {U"февраля", kWord}, {U"марта", kWord}, {U"апреля", kWord},
+    {U"мая", kWord}, {U"июня", kWord}, {U"июля", kWord}, {U"августа", kWord},
+    {U"сентября", kWord}, {U"октября", kWord}, {U"ноября", kWord}, {U"декабря", kWord},
+    {U"січня", kWord}, {U"лютого", kWord}, {U"березня", kWord}, {U"квітня", kWord},
+    {U"травня", kWord}, {U"червня", kWord}, {U"липня", kWord}, {U"серпня", kWord},
+    {U"вересня", kWord}, {U"жовтня", kWord}, {U"листопада", kWord}, {U"грудня", kWord},
+    {U"stycznia", kWord}, {U"lutego", kWord}, {U"marca", kWord}, {U"kwietnia", kWord},
+    {U"maja", kWord}, {U"czerwca", kWord}, {U"lipca", kWord}, {U"sierpnia", kWord},
+    {U"września", kWord}, {U"października", kWord}, {U"listopada", kWord},
+    {U"grudnia", kWord}, {U"ocak", kWord}, {U"şubat", kWord}, {U"mart", kWord},
+    {U"nisan", kWord}, {U"mayıs", kWord}, {U"haziran", kWord}, {U"temmuz", kWord},
+    {U"ağustos", kWord}, {U"eylül", kWord}, {U"ekim", kWord}, {U"kasım", kWord},
+    {U"aralık", kWord},
+    {U"يناير", kWord}, {U"فبراير", kWord}, {U"مارس", kWord}, {U"أبريل", kWord},
+    {U"مايو", kWord}, {U"يونيو", kWord}, {U"يوليو", kWord}, {U"أغسطس", kWord},
+    {U"سبتمبر", kWord}, {U"أكتوبر", kWord}, {U"نوفمبر", kWord}, {U"ديسمبر", kWord},
+    {U"ינואר", kWordEnd}, {U"פברואר", kWordEnd}, {U"מרץ", kWordEnd}, {U"אפריל", kWordEnd},
+    {U"מאי", kWordEnd}, {U"יוני", kWordEnd}, {U"יולי", kWordEnd}, {U"אוגוסט", kWordEnd},
+    {U"ספטמבר", kWordEnd}, {U"אוקטובר", kWordEnd}, {U"נובמבר", kWordEnd},
+    {U"דצמבר", kWordEnd}, {U"ιανουαρ", kWordStart}, {U"φεβρουαρ", kWordStart},
+    {U"μαρτ", kWordStart}, {U"απριλ", kWordStart}, {U"μαΐου", kWord}, {U"ιουν", kWordStart},
+    {U"ιουλ", kWordStart}, {U"αυγο", kWordStart}, {U"σεπτ", kWordStart},
+    {U"οκτω", kWordStart}, {U"νοε", kWordStart}, {U"δεκε", kWordStart},
 };
 
 constexpr std::u32string_view kServicePrefixes[] = {U"G-", U"FB-"};
@@ -273,17 +655,19 @@ constexpr GroupShape kGroupShapes[] = {
     {2, 3, 3, U" "},
     {3, 2, 2, U" -"},  // "123 456", "512-884"
     {4, 2, 2, U" "},   // "1234 5678"
+    {4, 2, 2, U"-", true},  // "8291-4457"; not two years ("2023-2024")
+    {2, 2, 2, U"-", true},  // "48-29"; not a month and a day ("06-18")
 };
 
 constexpr NumberJoiner kNumberJoiners[] = {
-    {U'.', 0}, {U':', 0}, {U'/', 0}, {U',', 3},
+    {U'.', 0}, {U':', 0}, {U'/', 0}, {U',', 3}, {U',', 2}, {U'\'', 3}, {U'٫', 0}, {U'٬', 3},
 };
 // clang-format on
 
 }  // namespace
 
-std::span<const Term> Keywords() {
-    return kKeywords;
+std::span<const CodeWord> CodeWords() {
+    return kCodeWords;
 }
 std::span<const Term> ActionKeywords() {
     return kActionKeywords;
@@ -296,6 +680,15 @@ std::span<const Context> RejectingContextsBefore() {
 }
 std::span<const Context> RejectingContextsAfter() {
     return kAfter;
+}
+std::span<const Term> Negations() {
+    return kNegations;
+}
+std::span<const std::u32string_view> CapitalisedWords() {
+    return kCapitalisedWords;
+}
+std::span<const std::u32string_view> Copulas() {
+    return kCopulas;
 }
 std::span<const Term> CodeIntroducers() {
     return kCodeIntroducers;
@@ -316,11 +709,11 @@ std::u32string_view WordJoiners() {
     return U"-_@";
 }
 std::u32string_view ClauseEnds() {
-    return U".!?;,\u3002\u3001";
+    return U".!?;,\u3002\u3001\u060C\u061B\u061F\u06D4\u0964\uFF0C\uFF1B";
 }
 
 std::u32string_view SentenceEnds() {
-    return U".!?\u3002\uFF01\uFF1F";
+    return U".!?\u3002\uFF01\uFF1F\u061F\u06D4\u0964";
 }
 
 }  // namespace smsdock::code_rules

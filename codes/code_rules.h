@@ -27,6 +27,18 @@ struct Term {
     Match match;
 };
 
+// How much a code word says about the number beside it.
+enum class Weight {
+    Plain,  // a word that names a code among other things: "code", "PIN", "password", код, كود
+    Strong,  // a word that names a one-time code and nothing else: 验证码, OTP, TAN, "verification
+             // code", 인증번호, "kod weryfikacyjny"
+};
+
+struct CodeWord {
+    Term term;
+    Weight weight;
+};
+
 // How far from a candidate a rejecting context still counts.
 enum class Reach {
     Adjacent,  // touching it, or one space between: "¥ 1234", "1234 min", "****1234"
@@ -46,6 +58,8 @@ struct GroupShape {
     int minGroups;
     int maxGroups;
     std::u32string_view separators;
+    // Phone numbers are written so too ("1588-1234"): only right beside a code word.
+    bool needsCloseVouch = false;
 };
 
 // A character that joins two runs of digits into one number ("12.50", "12:30", "2024/5/1",
@@ -57,11 +71,39 @@ struct NumberJoiner {
 
 inline constexpr int kMinDigits = 4;
 inline constexpr int kMaxDigits = 8;
+// Shorter and longer codes exist ("Your code is 482", ten digits from some banks), but so do
+// quantities and account numbers of that length: such a code has to stand right beside a code
+// word (a close vouch, below).
+inline constexpr int kMinCloselyVouchedDigits = 3;
+inline constexpr int kMaxCloselyVouchedDigits = 10;
 inline constexpr int kMinAlphanumeric = 4;
 inline constexpr int kMaxAlphanumeric = 8;
+// A code of letters alone ("KXMQTA", "qhtzvw") needs a close vouch too, and must not read as a
+// word: about one vowel in four letters at most ("SUMMER" is a word), and not one of the
+// capitalised words of messages.
+inline constexpr int kLetterCodeVowelShare = 4;
+inline constexpr int kMinLetterCode = 5;
+inline constexpr int kMinLowerCaseLetterCode = 6;
+inline constexpr int kMaxLetterCode = 8;
+// A close vouch: between the code word and the candidate nothing but marks and at most this
+// many words without digits ("code is", "code to continue:", "验证码为", "인증번호는"), within
+// kCloseReach characters of one line and one sentence; or the code word on the line before the
+// candidate, which stands alone on its line ("OTP:<br>739104").
+inline constexpr int kMaxCloseGlueWords = 3;
+inline constexpr int kMaxCloseGlueSigns = 4;  // characters of scripts without spaces: 为, は, 는
+inline constexpr std::size_t kCloseReach = 32;
+// A plain code word vouches as if it stood this much farther away than a strong one.
+inline constexpr std::size_t kPlainWordPenalty = 8;
+// A word that ends in a code word is a compound of it ("Anmeldecode", "engangskode") only when
+// what comes before has at least this many letters; "Xcode" and "Unicode" name no code.
+inline constexpr std::size_t kMinCompoundPrefix = 4;
 // Letters and digits must change places this often, so "A7K9Q2" is a candidate and words with
 // a number ("SAVE20", "MU5735", "100GB") are not.
 inline constexpr int kMinLetterDigitChanges = 2;
+// Letters and digits that change places only once ("AB12") make a short code beside its code
+// word, with no longer run of letters than this.
+inline constexpr int kMaxOnceMixedLetters = 2;
+inline constexpr int kMaxOnceMixedLength = 6;
 // Lower-case letters in a row that make an alphanumeric token a word ("iPhone15").
 inline constexpr int kWordLikeLowerCaseRun = 3;
 // A candidate in a chain of groups may still stand alone when the group next to it, across a
@@ -76,9 +118,9 @@ inline constexpr std::size_t kMaxKeywordDistance = 64;
 inline constexpr std::size_t kMaxKeywordDistanceInSentence = 160;
 inline constexpr std::size_t kMaxActionKeywordDistance = 24;
 
-// The words that name a verification code (验证码, "code", "OTP", код, 인증번호): a message
-// with one is a verification message.
-std::span<const Term> Keywords();
+// The words that name a verification code (验证码, "code", "OTP", код, 인증번호), by language,
+// with their weights: a message with one is a verification message.
+std::span<const CodeWord> CodeWords();
 // The words for what a code is for ("verify", "confirm", "sign-in", подтвердите). They make a
 // message a verification message too, but appointments and sign-in alerts use them as well, so
 // through one of them only a candidate close by in the same sentence is the code.
@@ -92,10 +134,20 @@ std::span<const Context> RejectingContextsBefore();
 // What, after a candidate, makes it an amount or a quantity with a unit, part of a date, or a
 // code the message says has expired.
 std::span<const Context> RejectingContextsAfter();
+// Words that make a code word next to them in its sentence speak of something else than a code
+// to type: a password entered wrongly, a code that has expired, a shop's offer.
+std::span<const Term> Negations();
+// Capitalised words that messages write beside a code word and that are no code ("HELP").
+std::span<const std::u32string_view> CapitalisedWords();
+// Words that say what the code is and hand over the letters after them ("is", "es", "lautet"),
+// in lower case.
+std::span<const std::u32string_view> Copulas();
 // Words that hand over the number after them ("enter 4822", "输入 4822"): a rejecting context
 // before such a word does not reach past it ("Verify your phone: enter 4822").
 std::span<const Term> CodeIntroducers();
-// Month names: a four-digit number after "Jun 18," or "18 June" is the year of a date.
+// Month names (English, Spanish, Portuguese, French, German, Italian, Dutch, Indonesian,
+// Russian, Ukrainian, Polish, Turkish): a four-digit number after "Jun 18," or "18 June" is the
+// year of a date.
 std::span<const Term> MonthNames();
 // Prefixes with which a service writes its codes ("G-123456", "FB-12345"): the digits after
 // one are a code even where the message has no keyword.
@@ -105,7 +157,8 @@ std::span<const GroupShape> GroupShapes();
 std::span<const NumberJoiner> NumberJoiners();
 // Characters that join a candidate to a word into one longer name: "SN-1234", "user_1234".
 std::u32string_view WordJoiners();
-// Characters that end a clause; a Clause context does not reach across them.
+// Characters that end a clause; a Clause context does not reach across them, nor across a line
+// break.
 std::u32string_view ClauseEnds();
 // Characters that end a sentence; "." only where a space or the end of the message follows.
 std::u32string_view SentenceEnds();

@@ -156,7 +156,29 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"TooLongForACode", "Your verification ID is 123456789012", kNoCode},
         MessageCase{"CodeOnlyInLink", "Verify your email: https://example.com/verify?code=482913",
                     kNoCode},
-        MessageCase{"ThousandsAndDecimals", "Verify payment of 1,234,500 or 2650.50 USD", kNoCode}),
+        MessageCase{"ThousandsAndDecimals", "Verify payment of 1,234,500 or 2650.50 USD", kNoCode},
+        // Codes that only a code word right beside them makes codes.
+        MessageCase{"ThreeDigitsBesideTheCodeWord", "Your code is 482", "482"},
+        MessageCase{"ThreeDigitsFartherAway", "Your code was sent. Room 482 is ready.", kNoCode},
+        MessageCase{"TenDigitsBesideTheCodeWord", "Verification code: 4829103847", "4829103847"},
+        MessageCase{"TenDigitsFartherAway", "Your code was sent to the number 4829103847 today",
+                    kNoCode},
+        MessageCase{"CapitalsHandedOver", "Your verification code is KXMQTA.", "KXMQTA"},
+        MessageCase{"CapitalsNotHandedOver", "Your code has been BLOCKED", kNoCode},
+        MessageCase{"LettersUnderTheCodeWordsLine", "Security code\nBKPHXT\nValid 5 min", "BKPHXT"},
+        MessageCase{"NumberUnderTheCodeWordsLine", "OTP:<br>739104<br>Amount: EUR 1,234.56",
+                    "739104"},
+        MessageCase{"ANumberBeatsLetters", "Kode OTP DANA Anda: 904172", "904172"},
+        MessageCase{"DashedPairs", "Your security code is 48-29", "4829"},
+        MessageCase{"MonthAndDayAreNoCode", "Your code expires 06-18", kNoCode},
+        // What only looks like a code word, or speaks of no code to type.
+        MessageCase{"WordEndingInCode", "Xcode 1542 is out, Unicode 5821 too", kNoCode},
+        MessageCase{"CompoundOfCode", "Ihr Anmeldecode: 5821", "5821"},
+        MessageCase{"PasswordEnteredWrongly", "Wrong password entered for card 4821 **** 1234",
+                    kNoCode},
+        MessageCase{"TwoCodesVouchedForEqually", "Your code: 482913. Backup code: 739104.",
+                    kNoCode},
+        MessageCase{"OneCodeTwice", "Your code: 482913. Again, code: 482913.", "482913"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FindVerificationCodeInTest, TakesAReadingDirectly) {
