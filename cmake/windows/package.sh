@@ -14,9 +14,8 @@
 # Chinese and English, LICENSE.txt, THIRD-PARTY.txt (the licences of the libraries built in),
 # 试用演示.bat (the demo site with the window on it) and SHA256SUMS of all of these. The texts
 # are written for Windows (CRLF; UTF-8 with a byte-order mark where they hold Chinese, so that
-# Notepad reads them right). Every file carries the time of the last commit, so that the same
-# sources make the same zip. Nothing is packed or compressed beyond the zip and the installer's
-# own LZMA.
+# Notepad reads them right). Every file carries the time of the last commit rather than that of
+# the build. Nothing is packed or compressed beyond the zip and the installer's own LZMA.
 set -euo pipefail
 [[ $# -ge 4 ]] || { echo "usage: $0 OUTPUT_DIR VERSION THIRD_PARTY_PREFIX PROGRAM.exe..." >&2; exit 2; }
 out="$1" version="$2" third_party="$3"
@@ -109,8 +108,9 @@ nsis_files() {
     } >"$1"
 }
 
-rm -rf "$stage" "$zip" "$setup"
-mkdir -p "$stage"
+work="$out/work"  # what the zip and the installer are made from besides the folder
+rm -rf "$stage" "$zip" "$setup" "$work"
+mkdir -p "$stage" "$work"
 
 for program in "$@"; do
     "$strip" --strip-all -o "$stage/$(basename "$program")" "$program"
@@ -132,15 +132,12 @@ find "$stage" -exec touch -h -d "@$epoch" {} +
 # bring its files along in the order the file system lists them).
 (
     cd "$out"
-    printf '%s\n' "${files[@]/#/$name/}" >"$out/zip-contents.txt"
-    TZ=UTC cmake -E tar cf "$zip" --format=zip --files-from="$out/zip-contents.txt" \
+    printf '%s\n' "${files[@]/#/$name/}" >"$work/zip-contents.txt"
+    TZ=UTC cmake -E tar cf "$zip" --format=zip --files-from="$work/zip-contents.txt" \
         --mtime="$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M:%S') UTC"
 )
 
 # The installer.
-work="$out/nsis"
-rm -rf "$work"
-mkdir -p "$work"
 ico "$work/smsdock.ico" 16 24 32 48 64 256
 nsis_files "$work/files.nsh"
 window=()

@@ -29,9 +29,9 @@ actual="$(cd "$folder" && find . -mindepth 1 -printf '%P\n' | sort)"
     fail "unexpected files in the zip:"$'\n'"$actual"
 grep -q "smsdock-cli.exe" "$folder/README.txt" || fail "the read-me does not list the files"
 if [[ -f "$folder/smsdock.exe" ]]; then
-    grep -q "smsdock.exe  " "$folder/README.txt" || fail "the read-me leaves out smsdock.exe"
+    grep -q "^  smsdock.exe " "$folder/README.txt" || fail "the read-me leaves out smsdock.exe"
 else
-    ! grep -q "^  smsdock.exe" "$folder/README.txt" || fail "the read-me lists a missing smsdock.exe"
+    ! grep -q "^  smsdock.exe " "$folder/README.txt" || fail "the read-me lists a missing smsdock.exe"
 fi
 
 # Every central directory entry with a name beyond ASCII has flag bit 11 (UTF-8) set.
