@@ -5,7 +5,7 @@
 #   cmake/windows/wine-run.sh PREFIX PROGRAM.exe [ARGUMENTS...]
 #
 # The prefix is made on first use (a few seconds) and then reused. A wineserver is kept alive
-# for half a minute after the last program ends, so that the next one starts in a tenth of a
+# for five minutes after the last program ends, so that the next one starts in a tenth of a
 # second instead of two or three. Arguments and the environment reach the program as UTF-8.
 set -euo pipefail
 [[ $# -ge 2 ]] || { echo "usage: $0 PREFIX PROGRAM.exe [ARGUMENTS...]" >&2; exit 2; }
@@ -33,5 +33,5 @@ if [[ ! -f "$WINEPREFIX/.smsdock-ready" ]]; then
         fi
     ) 9>"$WINEPREFIX.lock"
 fi
-wineserver --persistent=30 >/dev/null 2>&1 || true
+wineserver --persistent=300 >/dev/null 2>&1 || true
 exec wine "$@"
