@@ -514,9 +514,10 @@ bool AboutAParcel(const Reading& r, const Spans& links, bool onlyPlainWords) {
             return !word.needsParcel;
         });
     if (pickup) return true;
-    const bool parcel = AnyOutside(r, ParcelIndex(), links);
-    if (pickupWithParcel && (parcel || AnyOutside(r, OrderIndex(), links))) return true;
-    return parcel && (onlyPlainWords || HasTrackingNumber(r, links));
+    // The cheap questions first: most messages name no parcel and need no second reading.
+    if (pickupWithParcel)
+        return AnyOutside(r, ParcelIndex(), links) || AnyOutside(r, OrderIndex(), links);
+    return (onlyPlainWords || HasTrackingNumber(r, links)) && AnyOutside(r, ParcelIndex(), links);
 }
 
 // Whether a decoy ("promo code", "QRコード") holds the word. Only the few positions around the
