@@ -10,6 +10,7 @@ constexpr Match kExactWord = Match::ExactWord;
 constexpr Match kWordEnd = Match::WordEnd;
 constexpr Reach kAdjacent = Reach::Adjacent;
 constexpr Reach kClause = Reach::Clause;
+constexpr Reach kPhone = Reach::Phone;
 
 // clang-format off
 constexpr Weight kStrong = Weight::Strong;
@@ -70,26 +71,39 @@ constexpr CodeWord kCodeWords[] = {
     {{U"uso único", kWord}, kStrong}, {{U"codul", kWord}, kPlain},
     {{U"cod de verificare", kWord}, kStrong}, {{U"cod de confirmare", kWord}, kStrong},
     {{U"cod de autentificare", kWord}, kStrong}, {{U"cod de securitate", kWord}, kStrong},
-    {{U"parola", kWord}, kPlain},
+    {{U"parola", kWord}, kPlain}, {{U"Cod", kExactWord}, kPlain}, {{U"cod", kExactWord}, kPlain},
+    {{U"codului", kWord}, kPlain}, {{U"palavra-passe", kWord}, kPlain},
     // German and Dutch banks' transaction numbers and passwords; Malay TAC.
     {{U"TAN", kExactWord}, kStrong}, {{U"mTAN", kExactWord}, kStrong},
     {{U"smsTAN", kExactWord}, kStrong}, {{U"pushTAN", kExactWord}, kStrong},
+    {{U"mobileTAN", kExactWord}, kStrong},
     {{U"TAC", kExactWord}, kStrong}, {{U"passwort", kWordEnd}, kPlain},
     {{U"kennwort", kWordEnd}, kPlain}, {{U"wachtwoord", kWordEnd}, kPlain},
     {{U"lösenord", kWordEnd}, kPlain}, {{U"passord", kWordEnd}, kPlain},
     {{U"adgangskode", kWord}, kPlain}, {{U"engangskode", kWord}, kStrong},
     {{U"engangskod", kWord}, kStrong}, {{U"engångskod", kWordStart}, kStrong},
     {{U"einmalpasswort", kWord}, kStrong}, {{U"einmalcode", kWord}, kStrong},
+    {{U"kodeord", kWordEnd}, kPlain}, {{U"kodeordet", kWord}, kPlain},
+    {{U"passordet", kWord}, kPlain},
     // Polish, Czech, Slovak, Hungarian.
     {{U"kodu", kWord}, kPlain}, {{U"kodem", kWord}, kPlain}, {{U"hasł", kWordStart}, kPlain},
     {{U"hasło jednorazowe", kWord}, kStrong}, {{U"kod sms", kWord}, kStrong},
     {{U"kod weryfikacyjny", kWord}, kStrong}, {{U"kód", kWordStart}, kPlain},
     {{U"hesl", kWordStart}, kPlain}, {{U"jelsz", kWordStart}, kPlain},
+    {{U"ellenőrző kód", kWord}, kStrong}, {{U"megerősítő kód", kWord}, kStrong},
+    {{U"egyszer használatos", kWord}, kStrong},
+    {{U"overovací kód", kWord}, kStrong}, {{U"ověřovací kód", kWord}, kStrong},
+    {{U"jednorazov", kWordStart}, kStrong}, {{U"jednorázov", kWordStart}, kStrong},
     // The Baltic and South Slavic languages, Albanian, Azerbaijani, Armenian.
     {{U"kodas", kWord}, kPlain}, {{U"kodą", kWord}, kPlain}, {{U"kods", kWord}, kPlain},
     {{U"kood", kWord}, kPlain}, {{U"koda", kWord}, kPlain}, {{U"kodi", kWord}, kPlain},
     {{U"lozink", kWordStart}, kPlain}, {{U"şifrə", kWordStart}, kPlain},
     {{U"կոդ", kWordStart}, kPlain}, {{U"парола", kWord}, kPlain},
+    // Bulgarian and Serbian (кодът, еднократна парола, šifra, лозинка, jednokratna lozinka).
+    {{U"кодът", kWord}, kPlain}, {{U"еднократ", kWordStart}, kStrong},
+    {{U"šifr", kWordStart}, kPlain}, {{U"шифр", kWordStart}, kPlain},
+    {{U"лозинк", kWordStart}, kPlain}, {{U"jednokratn", kWordStart}, kStrong},
+    {{U"једнократн", kWordStart}, kStrong},
     // Kazakh, Kyrgyz and Uzbek (коды, кодыңыз, tasdiqlash kodi).
     {{U"коды", kWordStart}, kPlain}, {{U"kodi", kWordStart}, kPlain},
     // Russian and Ukrainian, also as written in Latin letters.
@@ -108,11 +122,17 @@ constexpr CodeWord kCodeWords[] = {
     {{U"ma otp", kWord}, kStrong}, {{U"ma kich hoat", kWord}, kStrong},
     {{U"ma dang nhap", kWord}, kStrong}, {{U"ma bao mat", kWord}, kStrong},
     {{U"ma giao dich", kWord}, kStrong}, {{U"mat khau", kWord}, kPlain},
+    {{U"mã xác minh", kWord}, kStrong}, {{U"mã xác thực", kWord}, kStrong},
+    {{U"mã xác nhận", kWord}, kStrong}, {{U"mã kích hoạt", kWord}, kStrong},
+    {{U"mã bảo mật", kWord}, kStrong}, {{U"mã đăng nhập", kWord}, kStrong},
     // Indonesian, Malay, Tagalog, Swahili.
     {{U"kata sandi", kWord}, kPlain}, {{U"sandi", kWord}, kPlain},
     {{U"kata laluan", kWord}, kPlain}, {{U"kod pengesahan", kWord}, kStrong},
     {{U"kode verifikasi", kWord}, kStrong}, {{U"msimbo", kWord}, kPlain},
     {{U"uthibitisho", kWord}, kStrong}, {{U"ya siri", kWord}, kPlain},
+    {{U"nenosiri", kWord}, kPlain}, {{U"neno la siri", kWord}, kPlain},
+    {{U"nenosiri la mara moja", kWord}, kStrong}, {{U"nambari ya kuthibitisha", kWord}, kStrong},
+    {{U"nambari ya uthibitisho", kWord}, kStrong},
     // Finnish (vahvistuskoodi, koodisi, salasana, tunnusluku), inflected inside words.
     {{U"koodi", kAnywhere}, kPlain}, {{U"salasana", kAnywhere}, kPlain},
     {{U"tunnusluku", kAnywhere}, kPlain},
@@ -131,6 +151,7 @@ constexpr CodeWord kCodeWords[] = {
     {{U"인증코드", kAnywhere}, kStrong}, {{U"확인 코드", kAnywhere}, kStrong},
     {{U"확인코드", kAnywhere}, kStrong}, {{U"확인번호", kAnywhere}, kStrong},
     {{U"보안코드", kAnywhere}, kStrong}, {{U"비밀번호", kAnywhere}, kPlain},
+    {{U"코드", kAnywhere}, kPlain},
     // Arabic (رمز, كود, كلمة المرور), Persian (کد, رمز عبور, رمز پویا), Urdu (کوڈ).
     {{U"رمز", kAnywhere}, kPlain}, {{U"كود", kAnywhere}, kPlain},
     {{U"رمز التحقق", kAnywhere}, kStrong}, {{U"كلمة المرور", kAnywhere}, kPlain},
@@ -160,7 +181,13 @@ constexpr CodeWord kCodeWords[] = {
     {{U"ഒടിപി", kAnywhere}, kStrong},
     // Hausa, Yoruba (lambar sirri, koodu).
     {{U"lambar sirri", kWord}, kPlain}, {{U"lambar tabbatarwa", kWord}, kStrong},
-    {{U"koodu", kWord}, kPlain},
+    {{U"kalmar sirri", kWord}, kPlain}, {{U"kalmar wucewa", kWord}, kPlain},
+    {{U"kalmar sirri ta lokaci ɗaya", kWord}, kStrong},
+    {{U"koodu", kWord}, kPlain}, {{U"ọ̀rọ̀ aṣínà", kWord}, kPlain}, {{U"oro asina", kWord}, kPlain},
+    {{U"ọ̀rọ̀ ìgbaniwọlé", kWord}, kPlain}, {{U"oro igbaniwole", kWord}, kPlain},
+    // Amharic (ኮድ, የይለፍ ቃል, የአንድ ጊዜ): a code word may carry a suffix (ኮድዎ, your code).
+    {{U"ኮድ", kAnywhere}, kPlain}, {{U"የይለፍ ቃል", kAnywhere}, kPlain},
+    {{U"የአንድ ጊዜ", kAnywhere}, kStrong}, {{U"ማረጋገጫ ኮድ", kAnywhere}, kStrong},
     {{U"পাসওয়ার্ড", kAnywhere}, kPlain},
 };
 
@@ -171,6 +198,8 @@ constexpr Term kActionKeywords[] = {
     {U"authorize", kWord}, {U"authorise", kWord}, {U"approve", kWord},
     // verificación, verificação, verifica; vérification; autenticación, autorizar.
     {U"verifica", kWordStart}, {U"vérification", kWord}, {U"valider", kWord},
+    {U"validez", kWord}, {U"validation", kWord}, {U"confirma", kWord}, {U"confirmar", kWord},
+    {U"confirme", kWord}, {U"conferma", kWord}, {U"confermare", kWord},
     {U"autentica", kWordStart}, {U"autoriz", kWordStart}, {U"iniciar sesión", kWord},
     {U"bestätig", kWordStart}, {U"anmeld", kWordStart}, {U"bevestig", kWordStart},
     {U"inlog", kWordStart}, {U"potwierdz", kWordStart}, {U"autoryzac", kWordStart},
@@ -183,6 +212,14 @@ constexpr Term kActionKeywords[] = {
     {U"xác minh", kWord}, {U"xác thực", kWord}, {U"xác nhận", kWord}, {U"xac minh", kWord},
     {U"xac thuc", kWord}, {U"xac nhan", kWord}, {U"vahvist", kWordStart},
     {U"kirjautu", kWordStart}, {U"επαλήθευσ", kWordStart}, {U"επιβεβαίωσ", kWordStart},
+    {U"overen", kWordStart}, {U"potvrden", kWordStart}, {U"potvrzen", kWordStart},
+    {U"prihlásen", kWordStart}, {U"потвърж", kWordStart}, {U"вход", kWord},
+    {U"verifikac", kWordStart}, {U"верификац", kWordStart}, {U"potvrd", kWordStart},
+    {U"потврд", kWordStart}, {U"bekreft", kWordStart}, {U"bekræft", kWordStart},
+    {U"bekräfta", kWordStart}, {U"verifis", kWordStart}, {U"verifier", kWordStart},
+    {U"thibitish", kWordStart}, {U"kuthibitish", kWordStart}, {U"tabbatar", kWordStart},
+    {U"ìjẹ́rìísí", kWord}, {U"ijerisi", kWord}, {U"ማረጋገጫ", kAnywhere},
+    {U"ellenőr", kWordStart}, {U"megerősít", kWordStart}, {U"bejelentkez", kWordStart},
     {U"ვერიფიკაცი", kWordStart}, {U"დადასტურ", kWordStart},
     // Chinese 验证/驗證, 登录/登入, Japanese 認証, Korean 인증/확인, Thai ยืนยัน.
     {U"验证", kAnywhere}, {U"驗證", kAnywhere}, {U"登录", kAnywhere}, {U"登錄", kAnywhere},
@@ -207,6 +244,62 @@ constexpr Term kNegations[] = {
     {U"오류", kAnywhere}, {U"틀렸", kAnywhere}, {U"間違", kAnywhere}, {U"誤り", kAnywhere},
     {U"خاطئ", kAnywhere}, {U"שגוי", kAnywhere}, {U"نادرست", kAnywhere},
     {U"ผิด", kAnywhere}, {U"गलत", kAnywhere},
+    {U"failed", kWord}, {U"unsuccessful", kWord}, {U"equivocad", kWordStart},
+    {U"fallid", kWordStart}, {U"incorrect", kWordStart}, {U"incorect", kWordStart}, {U"sbagliat", kWordStart},
+    {U"неправильн", kWordStart}, {U"väärin", kWord}, {U"virheellin", kWordStart},
+    {U"fel", kWord}, {U"felaktig", kWordStart}, {U"feil", kWord}, {U"forkert", kWord},
+    {U"nesprávn", kWordStart}, {U"hibás", kWordStart}, {U"helytelen", kWordStart},
+    {U"greșit", kWord}, {U"gresit", kWord}, {U"грешн", kWordStart}, {U"pogrešn", kWordStart},
+    {U"погрешн", kWordStart}, {U"neispravn", kWordStart}, {U"λανθασμέν", kWordStart},
+    {U"εσφαλμέν", kWordStart}, {U"არასწორ", kWordStart}, {U"sai", kWord},
+    {U"không đúng", kWord}, {U"khong dung", kWord}, {U"không chính xác", kWord},
+    {U"khong chinh xac", kWord}, {U"tidak sesuai", kWord}, {U"ไม่ถูกต้อง", kAnywhere},
+    {U"غير صحيح", kAnywhere}, {U"اشتباه", kAnywhere}, {U"שגויה", kWordEnd},
+    {U"不正确", kAnywhere}, {U"不正確", kAnywhere}, {U"일치하지", kAnywhere},
+    {U"si sahihi", kWord}, {U"ba daidai ba", kWord}, {U"neteising", kWordStart},
+    {U"klaiding", kWordStart}, {U"nepareiz", kWordStart}, {U"valesti", kWord},
+    {U"vale parool", kWord}, {U"vale kood", kWord}, {U"gabim", kWordStart}, {U"səhv", kWord},
+    {U"սխալ", kWordStart}, {U"қате", kWord}, {U"xato", kWord}, {U"ভুল", kAnywhere},
+    {U"غلط", kAnywhere}, {U"తప్పు", kAnywhere}, {U"தவறான", kAnywhere}, {U"ખોટ", kAnywhere},
+    {U"ਗਲਤ", kAnywhere}, {U"ತಪ್ಪು", kAnywhere}, {U"തെറ്റായ", kAnywhere},
+    {U"የተሳሳተ", kAnywhere}, {U"mali", kWord}, {U"àṣìṣe", kWord}, {U"asise", kWord},
+    // A password or PIN locked or blocked after such tries.
+    {U"locked", kWord}, {U"blocked", kWord}, {U"suspended", kWord}, {U"gesperrt", kWord},
+    {U"bloquead", kWordStart}, {U"bloqué", kWordStart}, {U"bloccat", kWordStart},
+    {U"geblokkeerd", kWord}, {U"zablokowan", kWordStart}, {U"заблокирован", kWordStart},
+    {U"заблокован", kWordStart}, {U"bloke", kWord}, {U"kilitlendi", kWord},
+    {U"diblokir", kWord}, {U"terblokir", kWord}, {U"disekat", kWord}, {U"zablokován", kWordStart},
+    {U"zablokovan", kWordStart}, {U"blocat", kWordStart}, {U"блокиран", kWordStart},
+    {U"blokiran", kWordStart}, {U"spärrad", kWordStart}, {U"spärrat", kWord},
+    {U"sperret", kWord}, {U"spærret", kWord}, {U"låst", kWord}, {U"lukittu", kWordStart},
+    {U"zárolva", kWord}, {U"zároltuk", kWord}, {U"κλειδώθηκε", kWord}, {U"bị khóa", kWord}, {U"bị khoá", kWord},
+    {U"bi khoa", kWord}, {U"ถูกระงับ", kAnywhere}, {U"ถูกล็อก", kAnywhere},
+    {U"قفل", kAnywhere}, {U"محظور", kAnywhere}, {U"مسدود", kAnywhere}, {U"ננעל", kWordEnd},
+    {U"נחסם", kWordEnd}, {U"लॉक कर दिया", kAnywhere}, {U"लॉक हो गया", kAnywhere},
+    {U"ब्लॉक कर दिया", kAnywhere}, {U"ब्लॉक हो गया", kAnywhere}, {U"ロックしました", kAnywhere},
+    {U"ロックされ", kAnywhere},
+    {U"잠금되었", kAnywhere}, {U"잠겼", kAnywhere}, {U"已锁定", kAnywhere}, {U"被锁定", kAnywhere},
+    {U"已鎖定", kAnywhere}, {U"已冻结", kAnywhere}, {U"已凍結", kAnywhere},
+    {U"imefungwa", kWord},
+    // A password or PIN that was changed or reset.
+    {U"changed", kWord}, {U"has been reset", kWord}, {U"was reset", kWord},
+    {U"geändert", kWord}, {U"cambiad", kWordStart}, {U"alterad", kWordStart},
+    {U"modifié", kWordStart}, {U"modificat", kWordStart}, {U"gewijzigd", kWord},
+    {U"zmienion", kWordStart}, {U"изменен", kWord}, {U"изменён", kWord}, {U"изменено", kWord},
+    {U"изменена", kWord},
+    {U"змінено", kWord}, {U"değiştirildi", kWord}, {U"diubah", kWord}, {U"ditukar", kWord},
+    {U"změněn", kWordStart}, {U"zmenen", kWordStart}, {U"megváltozott", kWord},
+    {U"schimbat", kWordStart}, {U"сменен", kWord}, {U"сменена", kWord}, {U"сменено", kWord},
+    {U"променен", kWordStart},
+    {U"promenjen", kWordStart}, {U"promijenjen", kWordStart}, {U"промењен", kWordStart},
+    {U"ändrat", kWord}, {U"endret", kWord}, {U"ændret", kWord}, {U"vaihdettu", kWord},
+    {U"άλλαξε", kWord}, {U"đã thay đổi", kWord}, {U"được thay đổi", kWord},
+    {U"da thay doi", kWord}, {U"duoc thay doi", kWord}, {U"ถูกเปลี่ยน", kAnywhere},
+    {U"تم تغيير", kAnywhere}, {U"تغییر کرد", kAnywhere}, {U"שונתה", kWordEnd},
+    {U"बदल दिया", kAnywhere}, {U"変更されました", kAnywhere}, {U"변경되었", kAnywhere},
+    {U"已修改", kAnywhere}, {U"已被修改", kAnywhere}, {U"已更改", kAnywhere},
+    {U"已被更改", kAnywhere}, {U"limebadilishwa", kWord}, {U"imebadilishwa", kWord},
+    {U"ተቀይሯል", kAnywhere},
     // A code that has expired or was used.
     {U"expired", kWord}, {U"abgelaufen", kWord}, {U"caducado", kWord}, {U"expirado", kWord},
     {U"expirou", kWord}, {U"expiré", kWord}, {U"scaduto", kWord}, {U"verlopen", kWord},
@@ -228,8 +321,10 @@ constexpr Term kNegations[] = {
 constexpr std::u32string_view kCopulas[] = {
     U"is", U"es", U"é", U"e", U"ist", U"lautet", U"est", U"è", U"är", U"er", U"jest", U"to",
     U"ni", U"ay", U"adalah", U"ialah", U"la", U"là", U"on", U"je", U"είναι", U"არის",
-    U"este", U"olarak",
+    U"este", U"olarak", U"је", U"е",
 };
+
+constexpr std::u32string_view kWeakCopulas[] = {U"to", U"on", U"la", U"e", U"je", U"er"};
 
 constexpr std::u32string_view kCapitalisedWords[] = {
     U"STOP", U"HELP", U"INFO", U"BANK", U"CODE", U"TEXT", U"SEND", U"SENT", U"CALL", U"REPLY",
@@ -283,7 +378,11 @@ constexpr Term kDecoys[] = {
     {U"优惠代码", kAnywhere}, {U"邀请代码", kAnywhere}, {U"推荐代码", kAnywhere},
     {U"兑换代码", kAnywhere}, {U"源代码", kAnywhere}, {U"代码库", kAnywhere},
     {U"رمز بريدي", kAnywhere}, {U"الرمز البريدي", kAnywhere}, {U"کد پستی", kAnywhere},
-    {U"쿠폰", kAnywhere},
+    {U"쿠폰", kAnywhere}, {U"qr코드", kAnywhere}, {U"qr 코드", kAnywhere},
+    {U"바코드", kAnywhere}, {U"레코드", kAnywhere}, {U"추천코드", kAnywhere},
+    {U"추천 코드", kAnywhere}, {U"초대코드", kAnywhere}, {U"초대 코드", kAnywhere},
+    {U"할인코드", kAnywhere}, {U"할인 코드", kAnywhere}, {U"프로모션 코드", kAnywhere},
+    {U"프로모션코드", kAnywhere},
     // Codes that name a thing, a place or a person rather than a moment: a stock, a product, a
     // customer, a postal area, a booking, a queue ticket.
     {U"股票代码", kAnywhere}, {U"证券代码", kAnywhere}, {U"基金代码", kAnywhere},
@@ -368,15 +467,15 @@ constexpr Context kBefore[] = {
     {{U"raum", kWord}, kClause}, {{U"кабинет", kWord}, kClause},
     {{U"sucursal", kWord}, kClause}, {{U"unidade", kWord}, kClause},
     // Phone numbers.
-    {{U"电话", kAnywhere}, kClause}, {{U"致电", kAnywhere}, kClause},
-    {{U"拨打", kAnywhere}, kClause}, {{U"热线", kAnywhere}, kClause},
-    {{U"客服", kAnywhere}, kClause}, {{U"回复", kAnywhere}, kClause},
-    {{U"call", kWord}, kClause}, {{U"calls", kWord}, kClause},
-    {{U"contact", kWord}, kClause}, {{U"helpline", kWord}, kClause},
-    {{U"tel", kWord}, kClause}, {{U"tel.", kWord}, kClause},
-    {{U"phone", kWord}, kClause}, {{U"hotline", kWord}, kClause},
-    {{U"dial", kWord}, kClause}, {{U"reply", kWord}, kClause},
-    {{U"text", kWord}, kClause}, {{U"sms", kWord}, kClause},
+    {{U"电话", kAnywhere}, kPhone}, {{U"致电", kAnywhere}, kPhone},
+    {{U"拨打", kAnywhere}, kPhone}, {{U"热线", kAnywhere}, kPhone},
+    {{U"客服", kAnywhere}, kPhone}, {{U"回复", kAnywhere}, kPhone},
+    {{U"call", kWord}, kPhone}, {{U"calls", kWord}, kPhone},
+    {{U"contact", kWord}, kPhone}, {{U"helpline", kWord}, kPhone},
+    {{U"tel", kWord}, kPhone}, {{U"tel.", kWord}, kPhone},
+    {{U"phone", kWord}, kPhone}, {{U"hotline", kWord}, kPhone},
+    {{U"dial", kWord}, kPhone}, {{U"reply", kWord}, kPhone},
+    {{U"text", kWord}, kPhone}, {{U"sms", kWord}, kPhone},
     // A masked card number: "5123 45XX XXXX 6789".
     {{U"xxxx", kWordEnd}, kAdjacent},
     // More currencies, by sign and by name.
@@ -464,15 +563,59 @@ constexpr Context kBefore[] = {
     {{U"流水号", kAnywhere}, kClause}, {{U"승인", kAnywhere}, kClause},
     {{U"rakam", kWord}, kClause}, {{U"رقم", kAnywhere}, kClause},
     // Phone numbers in other languages.
-    {{U"llame", kWord}, kClause}, {{U"ligue", kWord}, kClause}, {{U"appelez", kWord}, kClause},
-    {{U"chiama", kWord}, kClause}, {{U"anrufen", kWord}, kClause},
-    {{U"zadzwoń", kWord}, kClause}, {{U"звоните", kWordEnd}, kClause},
-    {{U"arayın", kWord}, kClause}, {{U"اتصل", kAnywhere}, kClause},
-    {{U"電話", kAnywhere}, kClause}, {{U"전화", kAnywhere}, kClause},
-    {{U"โทร", kAnywhere}, kClause}, {{U"hubungi", kWord}, kClause},
-    {{U"gọi", kWord}, kClause}, {{U"καλέστε", kWord}, kClause},
-    {{U"تماس", kAnywhere}, kClause}, {{U"고객센터", kAnywhere}, kClause},
-    {{U"문의", kAnywhere}, kClause}, {{U"号", kAnywhere}, kAdjacent},
+    {{U"llame", kWord}, kPhone}, {{U"ligue", kWord}, kPhone}, {{U"appelez", kWord}, kPhone},
+    {{U"chiama", kWord}, kPhone}, {{U"anrufen", kWord}, kPhone},
+    {{U"zadzwoń", kWord}, kPhone}, {{U"звоните", kWordEnd}, kPhone},
+    {{U"arayın", kWord}, kPhone}, {{U"اتصل", kAnywhere}, kPhone},
+    {{U"電話", kAnywhere}, kPhone}, {{U"전화", kAnywhere}, kPhone},
+    {{U"โทร", kAnywhere}, kPhone}, {{U"hubungi", kWord}, kPhone},
+    {{U"gọi", kWord}, kPhone}, {{U"καλέστε", kWord}, kPhone},
+    {{U"تماس", kAnywhere}, kPhone}, {{U"고객센터", kAnywhere}, kPhone},
+    {{U"문의", kAnywhere}, kPhone}, {{U"号", kAnywhere}, kAdjacent},
+    {{U"support", kWord}, kPhone}, {{U"customer service", kWord}, kPhone},
+    {{U"customer care", kWord}, kPhone}, {{U"call center", kWord}, kPhone},
+    {{U"call centre", kWord}, kPhone}, {{U"helpdesk", kWord}, kPhone},
+    {{U"liên hệ", kWord}, kPhone}, {{U"lien he", kWord}, kPhone}, {{U"goi", kWord}, kPhone},
+    {{U"tổng đài", kWord}, kPhone}, {{U"tong dai", kWord}, kPhone},
+    {{U"cskh", kWord}, kPhone}, {{U"ติดต่อ", kAnywhere}, kPhone},
+    {{U"致電", kAnywhere}, kPhone}, {{U"熱線", kAnywhere}, kPhone},
+    {{U"联系", kAnywhere}, kPhone},
+    {{U"聯絡", kAnywhere}, kPhone}, {{U"聯繫", kAnywhere}, kPhone},
+    {{U"bel", kWord}, kPhone}, {{U"ring", kWord}, kPhone}, {{U"kundtjänst", kWord}, kPhone},
+    {{U"kundeservice", kWord}, kPhone}, {{U"kundenservice", kWord}, kPhone},
+    {{U"kontakt", kWordStart}, kPhone}, {{U"rufen", kWord}, kPhone},
+    {{U"klantenservice", kWord}, kPhone}, {{U"volejte", kWord}, kPhone},
+    {{U"volajte", kWord}, kPhone}, {{U"linku", kWord}, kPhone},
+    {{U"infolini", kWordStart}, kPhone}, {{U"sunați", kWord}, kPhone},
+    {{U"sunati", kWord}, kPhone}, {{U"soita", kWord}, kPhone},
+    {{U"asiakaspalvelu", kWordStart}, kPhone}, {{U"обадете", kWord}, kPhone},
+    {{U"pozovite", kWord}, kPhone}, {{U"позовите", kWord}, kPhone},
+    {{U"nazovite", kWord}, kPhone}, {{U"зателефонуйте", kWord}, kPhone},
+    {{U"поддержк", kWordStart}, kPhone}, {{U"підтримк", kWordStart}, kPhone},
+    {{U"линия", kWord}, kPhone}, {{U"лінію", kWord}, kPhone}, {{U"лінія", kWord}, kPhone},
+    {{U"müşteri hizmetleri", kWord}, kPhone}, {{U"çağrı merkezi", kWord}, kPhone},
+    {{U"layanan pelanggan", kWord}, kPhone}, {{U"pusat khidmat", kWord}, kPhone},
+    {{U"talian", kWord}, kPhone}, {{U"llámanos", kWord}, kPhone}, {{U"llama", kWord}, kPhone},
+    {{U"atención al cliente", kWord}, kPhone}, {{U"central de atendimento", kWord}, kPhone},
+    {{U"linha de apoio", kWord}, kPhone}, {{U"contacte", kWord}, kPhone},
+    {{U"contacta", kWord}, kPhone}, {{U"contactez", kWord}, kPhone},
+    {{U"service client", kWord}, kPhone}, {{U"servizio clienti", kWord}, kPhone},
+    {{U"numero verde", kWord}, kPhone}, {{U"piga", kWord}, kPhone}, {{U"kira", kWord}, kPhone},
+    {{U"الاتصال", kAnywhere}, kPhone}, {{U"خدمة العملاء", kAnywhere}, kPhone},
+    {{U"پشتیبانی", kAnywhere}, kPhone}, {{U"שירות לקוחות", kWordEnd}, kPhone},
+    {{U"מוקד", kWordEnd}, kPhone}, {{U"संपर्क", kAnywhere}, kPhone},
+    {{U"हेल्पलाइन", kAnywhere}, kPhone}, {{U"হেল্পলাইন", kAnywhere}, kPhone},
+    {{U"কল সেন্টার", kAnywhere}, kPhone}, {{U"サポートセンター", kAnywhere}, kPhone},
+    {{U"カスタマーセンター", kAnywhere}, kPhone}, {{U"コールセンター", kAnywhere}, kPhone},
+    {{U"お問い合わせ", kAnywhere}, kPhone}, {{U"상담", kAnywhere}, kPhone},
+    // Where a code was sent: "sent to 9123 4567", "enviado para o número 9123 4567".
+    {{U"sent to", kWord}, kPhone}, {{U"enviado para", kWord}, kPhone},
+    {{U"enviada para", kWord}, kPhone}, {{U"enviado a", kWord}, kPhone},
+    {{U"enviado al", kWord}, kPhone}, {{U"envoyé au", kWord}, kPhone},
+    {{U"envoyé à", kWord}, kPhone}, {{U"gesendet an", kWord}, kPhone},
+    {{U"wysłany na", kWord}, kPhone}, {{U"wysłano na", kWord}, kPhone},
+    {{U"отправлен на", kWord}, kPhone}, {{U"отправлено на", kWord}, kPhone},
+    {{U"发送至", kAnywhere}, kPhone}, {{U"发送到", kAnywhere}, kPhone},
     // Terminals and folios.
     {{U"atm", kWord}, kClause}, {{U"terminal", kWord}, kClause}, {{U"folio", kWord}, kClause},
     // Times: "klo 14.32", "saat 14:32", "às 14h".
@@ -589,6 +732,12 @@ constexpr Context kAfter[] = {
     {{U"시", kAnywhere}, kAdjacent}, {{U"회", kAnywhere}, kAdjacent},
     {{U"건", kAnywhere}, kAdjacent}, {{U"개", kAnywhere}, kAdjacent},
     {{U"回", kAnywhere}, kAdjacent}, {{U"件", kAnywhere}, kAdjacent},
+    // A number to call, where the verb follows it: "16247 নম্বরে কল করুন", "1800123456 पर कॉल
+    // करें", "0120-123-456までお電話ください", "1588-1234로 전화".
+    {{U"কল করুন", kAnywhere}, kPhone}, {{U"কল দিন", kAnywhere}, kPhone},
+    {{U"যোগাযোগ করুন", kAnywhere}, kPhone}, {{U"कॉल करें", kAnywhere}, kPhone},
+    {{U"कॉल करे", kAnywhere}, kPhone}, {{U"संपर्क करें", kAnywhere}, kPhone},
+    {{U"電話", kAnywhere}, kPhone}, {{U"전화", kAnywhere}, kPhone},
 };
 
 constexpr Term kCodeIntroducers[] = {
@@ -646,6 +795,112 @@ constexpr Term kMonthNames[] = {
     {U"οκτω", kWordStart}, {U"νοε", kWordStart}, {U"δεκε", kWordStart},
 };
 
+constexpr bool kWithParcel = true;
+
+constexpr PickupWord kPickupWords[] = {
+    // English; Polish, Finnish, Swedish, Hungarian; German, Dutch, Danish, Norwegian.
+    {{U"pickup", kWord}}, {{U"pick-up", kWord}}, {{U"pick up", kWord}}, {{U"locker", kWordStart}},
+    {{U"parcel shop", kWord}}, {{U"collect", kWord}, kWithParcel},
+    {{U"collection", kWord}, kWithParcel}, {{U"odbioru", kWord}}, {{U"odbiór", kWord}},
+    {{U"odbiorze", kWord}}, {{U"odbierz", kWord}}, {{U"odebrania", kWord}},
+    {{U"paczkomat", kWordStart}}, {{U"nout", kWordStart}}, {{U"noud", kWordStart}},
+    {{U"pakettiautomaat", kWordStart}}, {{U"uthämtning", kWordStart}},
+    {{U"upphämtning", kWordStart}}, {{U"utlämning", kWordStart}}, {{U"hämtas", kWord}},
+    {{U"hämta ut", kWord}}, {{U"paketbox", kWordStart}}, {{U"paketskåp", kWordStart}},
+    {{U"skåpet", kWord}}, {{U"átvé", kWordStart}}, {{U"csomagautomat", kWordStart}},
+    {{U"abhol", kWordStart}}, {{U"packstation", kWordStart}}, {{U"paketshop", kWordStart}},
+    {{U"paketkasten", kWordStart}}, {{U"ophaal", kWordStart}}, {{U"afhaal", kWordStart}},
+    {{U"af te halen", kWord}}, {{U"op te halen", kWord}}, {{U"pakketautomaat", kWordStart}},
+    {{U"pakjesautomaat", kWordStart}}, {{U"pakketkluis", kWordStart}}, {{U"afhent", kWordStart}},
+    {{U"hentekode", kWordStart}}, {{U"henting", kWord}}, {{U"hentes", kWord}},
+    {{U"hentested", kWordStart}}, {{U"pakkeboks", kWordStart}}, {{U"pakkeautomat", kWordStart}},
+    {{U"pakkeshop", kWordStart}},
+    // Czech, Slovak, Romanian, Turkish, the Baltic languages, Bulgarian, Serbian, Croatian.
+    {{U"vyzvedn", kWordStart}}, {{U"vyzdvihn", kWordStart}}, {{U"výdej", kWordStart}},
+    {{U"balíkobox", kWordStart}}, {{U"alzabox", kWordStart}}, {{U"ridicare", kWord}},
+    {{U"ridicarea", kWord}}, {{U"easybox", kWordStart}}, {{U"fanbox", kWordStart}},
+    {{U"teslim al", kWordStart}}, {{U"dolap", kWord}}, {{U"dolab", kWordStart}},
+    {{U"atsiėmim", kWordStart}}, {{U"paštomat", kWordStart}}, {{U"pakomāt", kWordStart}},
+    {{U"saņemšan", kWordStart}, kWithParcel}, {{U"pakiautomaat", kWordStart}},
+    {{U"получаване", kWord}, kWithParcel}, {{U"еконтомат", kWordStart}},
+    {{U"paketomat", kWordStart}}, {{U"preuzimanj", kWordStart}, kWithParcel},
+    // Portuguese, Spanish, Italian, French: the same words withdraw cash.
+    {{U"levantamento", kWord}, kWithParcel}, {{U"retirada", kWord}, kWithParcel},
+    {{U"retirar", kWord}, kWithParcel}, {{U"cacifo", kWordStart}},
+    {{U"recogida", kWord}}, {{U"recoger", kWord}, kWithParcel}, {{U"retiro", kWord}, kWithParcel},
+    {{U"citypaq", kWordStart}}, {{U"ritiro", kWord}, kWithParcel},
+    {{U"ritirare", kWord}, kWithParcel}, {{U"giacenza", kWord}},
+    {{U"retrait", kWord}, kWithParcel}, {{U"retirer", kWord}, kWithParcel},
+    {{U"consigne", kWord}, kWithParcel}, {{U"point relais", kWord}}, {{U"relais", kWord}},
+    // Russian and Ukrainian: "получения" and "отримання" receive anything, access too.
+    {{U"постамат", kWordStart}}, {{U"пункт выдачи", kWord}}, {{U"пункте выдачи", kWord}},
+    {{U"выдачи", kWord}}, {{U"ячейк", kWordStart}}, {{U"получения", kWord}, kWithParcel},
+    {{U"поштомат", kWordStart}}, {{U"отримання", kWord}, kWithParcel},
+    // Greek, Hebrew, Arabic, Persian, Hindi, Bengali.
+    {{U"παραλαβ", kWordStart}}, {{U"איסוף", kWordEnd}}, {{U"לוקר", kWordEnd}},
+    {{U"الاستلام", kAnywhere}}, {{U"للاستلام", kAnywhere}}, {{U"استلام", kAnywhere}, kWithParcel},
+    {{U"الخزانة الذكية", kAnywhere}}, {{U"تحویل", kAnywhere}, kWithParcel},
+    {{U"صندوق امانات", kAnywhere}}, {{U"पिकअप", kAnywhere}}, {{U"लॉकर", kAnywhere}},
+    {{U"পিকআপ", kAnywhere}}, {{U"লকার", kAnywhere}},
+    // Indonesian, Malay, Vietnamese, Thai.
+    {{U"pengambilan", kWord}}, {{U"ambil paket", kWord}}, {{U"loker", kWord}},
+    {{U"popbox", kWordStart}}, {{U"kutipan", kWord}, kWithParcel}, {{U"nhận hàng", kWord}},
+    {{U"lấy hàng", kWord}}, {{U"nhan hang", kWord}}, {{U"lay hang", kWord}},
+    {{U"รับสินค้า", kAnywhere}}, {{U"รับพัสดุ", kAnywhere}}, {{U"ล็อกเกอร์", kAnywhere}},
+    {{U"เปิดตู้", kAnywhere}}, {{U"mở tủ", kWord}},
+    // Chinese, Japanese, Korean.
+    {{U"取件", kAnywhere}}, {{U"取货", kAnywhere}}, {{U"提货", kAnywhere}}, {{U"自提", kAnywhere}},
+    {{U"快递柜", kAnywhere}}, {{U"智能柜", kAnywhere}}, {{U"柜门", kAnywhere}},
+    {{U"开箱", kAnywhere}}, {{U"驿站", kAnywhere}}, {{U"取貨", kAnywhere}},
+    {{U"受取", kAnywhere}}, {{U"受け取", kAnywhere}}, {{U"ロッカー", kAnywhere}},
+    {{U"宅配ボックス", kAnywhere}}, {{U"pudo", kWord}}, {{U"수령", kAnywhere}},
+    {{U"보관함", kAnywhere}}, {{U"택배함", kAnywhere}},
+};
+
+constexpr Term kParcelWords[] = {
+    {U"parcel", kWordStart}, {U"package", kWordStart}, {U"shipment", kWordStart},
+    {U"paczk", kWordStart}, {U"przesyłk", kWordStart}, {U"paketti", kWordStart},
+    {U"lähety", kWordStart}, {U"paket", kWordStart}, {U"pakke", kWordStart},
+    {U"pakket", kWordStart}, {U"pakje", kWordStart}, {U"sendung", kWordStart},
+    {U"sending", kWordStart}, {U"försändelse", kWordStart}, {U"forsendelse", kWordStart},
+    {U"zending", kWordStart}, {U"csomag", kWordStart}, {U"küldemény", kWordStart},
+    {U"zásilk", kWordStart}, {U"zásielk", kWordStart}, {U"balík", kWordStart},
+    {U"colet", kWordStart}, {U"kargo", kWordStart}, {U"gönderi", kWordStart},
+    {U"encomenda", kWordStart}, {U"pacote", kWordStart}, {U"objeto", kWord},
+    {U"paquete", kWordStart}, {U"envío", kWord}, {U"envio", kWord}, {U"pacco", kWordStart},
+    {U"collo", kWord}, {U"spedizione", kWord}, {U"colis", kWord}, {U"посылк", kWordStart},
+    {U"отправлени", kWordStart}, {U"посилк", kWordStart}, {U"відправленн", kWordStart},
+    {U"пратк", kWordStart}, {U"pošiljk", kWordStart}, {U"siunt", kWordStart},
+    {U"sūtījum", kWordStart}, {U"pakk", kWordStart}, {U"δέμα", kWordStart},
+    {U"kifurushi", kWord}, {U"荷物", kAnywhere}, {U"伝票番号", kAnywhere}, {U"택배", kAnywhere},
+    {U"소포", kAnywhere}, {U"운송장", kAnywhere}, {U"พัสดุ", kAnywhere}, {U"شحن", kAnywhere},
+    {U"طرد", kAnywhere}, {U"חבילה", kWordEnd}, {U"पार्सल", kAnywhere},
+    {U"पैकेज", kAnywhere}, {U"পার্সেল", kAnywhere}, {U"مرسوله", kAnywhere}, {U"kiện hàng", kWord},
+    {U"bưu kiện", kWord}, {U"bungkusan", kWord}, {U"包裹", kAnywhere}, {U"快递", kAnywhere},
+    {U"快件", kAnywhere}, {U"运单", kAnywhere},
+};
+
+constexpr Term kOrderWords[] = {
+    {U"order", kWord}, {U"zamówieni", kWordStart}, {U"beställning", kWordStart},
+    {U"objednávk", kWordStart}, {U"comand", kWordStart}, {U"sipariş", kWordStart},
+    {U"pedido", kWord}, {U"ordine", kWord}, {U"commande", kWord}, {U"заказ", kWordStart},
+    {U"замовленн", kWordStart}, {U"注文", kAnywhere}, {U"주문", kAnywhere},
+    {U"طلبك", kAnywhere}, {U"سفارش", kAnywhere}, {U"đơn hàng", kWord}, {U"don hang", kWord},
+    {U"pesanan", kWord}, {U"订单", kAnywhere},
+};
+
+constexpr Term kChannelWords[] = {
+    {U"sms", kWord}, {U"смс", kWord}, {U"otp", kWord}, {U"3d secure", kWord},
+    {U"3d-secure", kWord}, {U"3-d secure", kWord}, {U"3ds", kWord}, {U"push", kWord},
+};
+
+constexpr std::u32string_view kLinkCodeNames[] = {
+    U"code", U"otp", U"token", U"pin", U"kod", U"codigo", U"codice", U"vcode", U"passcode",
+    U"verify", U"verification", U"verification_code", U"verify_code", U"verifycode",
+    U"auth_code", U"confirm", U"confirmation", U"confirmation_code", U"confirm_code",
+    U"activate", U"activation", U"activation_code",
+};
+
 constexpr std::u32string_view kServicePrefixes[] = {U"G-", U"FB-"};
 
 constexpr GroupShape kGroupShapes[] = {
@@ -684,11 +939,29 @@ std::span<const Context> RejectingContextsAfter() {
 std::span<const Term> Negations() {
     return kNegations;
 }
+std::span<const PickupWord> PickupWords() {
+    return kPickupWords;
+}
+std::span<const Term> ParcelWords() {
+    return kParcelWords;
+}
+std::span<const Term> OrderWords() {
+    return kOrderWords;
+}
+std::span<const Term> ChannelWords() {
+    return kChannelWords;
+}
+std::span<const std::u32string_view> LinkCodeNames() {
+    return kLinkCodeNames;
+}
 std::span<const std::u32string_view> CapitalisedWords() {
     return kCapitalisedWords;
 }
 std::span<const std::u32string_view> Copulas() {
     return kCopulas;
+}
+std::span<const std::u32string_view> WeakCopulas() {
+    return kWeakCopulas;
 }
 std::span<const Term> CodeIntroducers() {
     return kCodeIntroducers;
@@ -709,11 +982,11 @@ std::u32string_view WordJoiners() {
     return U"-_@";
 }
 std::u32string_view ClauseEnds() {
-    return U".!?;,\u3002\u3001\u060C\u061B\u061F\u06D4\u0964\uFF0C\uFF1B";
+    return U".!?;,\u3002\u3001\u060C\u061B\u061F\u06D4\u0964\uFF0C\uFF1B\u1362\u1363\u1364\u1367";
 }
 
 std::u32string_view SentenceEnds() {
-    return U".!?\u3002\uFF01\uFF1F\u061F\u06D4\u0964";
+    return U".!?\u3002\uFF01\uFF1F\u061F\u06D4\u0964\u1362\u1367";
 }
 
 }  // namespace smsdock::code_rules

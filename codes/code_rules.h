@@ -44,11 +44,22 @@ enum class Reach {
     Adjacent,  // touching it, or one space between: "¥ 1234", "1234 min", "****1234"
     Clause,    // up to kClauseReach characters of the same clause, with no other number and no
                // keyword between: "card ending in 1234", "订单号：20240501"
+    Phone,     // as Clause, for the words that give a number to call or to which a code was sent:
+               // a phone number is never what a code word before them is for
 };
 
 struct Context {
     Term term;
     Reach reach;
+};
+
+// A word that says a code collects a parcel rather than verifies anyone: a pickup point, a
+// locker, the collecting itself ("Abholcode", "kod odbioru", "受取コード", "رمز الاستلام").
+// Some of them also name other things ("retiro" is a cash withdrawal too, "получения" any
+// receiving): those speak of a pickup only in a message that names a parcel or an order.
+struct PickupWord {
+    Term term;
+    bool needsParcel = false;
 };
 
 // A code written in groups: every group has groupLength digits, separated by one of
@@ -117,6 +128,13 @@ inline constexpr std::size_t kClauseReach = 16;
 inline constexpr std::size_t kMaxKeywordDistance = 64;
 inline constexpr std::size_t kMaxKeywordDistanceInSentence = 160;
 inline constexpr std::size_t kMaxActionKeywordDistance = 24;
+// A tracking number: a run of letters and digits at least this long with at least this many
+// digits ("1Z999AA10123456784", "RR123456785PT", "00340434161094042557").
+inline constexpr std::size_t kMinTrackingNumberLength = 10;
+inline constexpr std::size_t kMinTrackingNumberDigits = 8;
+// A code word and the name of its channel after it ("Code per SMS") may have one short word
+// between them.
+inline constexpr std::size_t kMaxChannelGlueLetters = 3;
 
 // The words that name a verification code (验证码, "code", "OTP", код, 인증번호), by language,
 // with their weights: a message with one is a verification message.
@@ -137,11 +155,33 @@ std::span<const Context> RejectingContextsAfter();
 // Words that make a code word next to them in its sentence speak of something else than a code
 // to type: a password entered wrongly, a code that has expired, a shop's offer.
 std::span<const Term> Negations();
+// A message about a parcel is one with a pickup word, or one that names a parcel and has a
+// tracking number or nothing but plain code words ("Paczka czeka w automacie. Kod: 512908"):
+// its plain code words ("code", "PIN", "Kod") and its verbs collect the parcel, and only a
+// strong code word still names a code to type ("收货验证码 4828").
+std::span<const PickupWord> PickupWords();
+// Words for a parcel ("paczka", "colis", "посылка", 包裹).
+std::span<const Term> ParcelWords();
+// Words for an order ("pedido", "заказ", 注文): beside a pickup word that also names other
+// things they make it one ("Seu pedido chegou ao ponto de retirada").
+std::span<const Term> OrderWords();
+// Words for the channel or the kind of a code that follow its code word ("Kod SMS", "code OTP",
+// "Cod 3D Secure"): they belong to the code word, so the number after them stands beside it and
+// "SMS" rejects nothing there.
+std::span<const Term> ChannelWords();
+// The names under which a link carries a code, in lower case: a query parameter ("code=",
+// "otp=") or the path segment before it ("/verify/482913"). Such a code counts only in a
+// message whose text has a keyword, and only where the text offers none.
+std::span<const std::u32string_view> LinkCodeNames();
 // Capitalised words that messages write beside a code word and that are no code ("HELP").
 std::span<const std::u32string_view> CapitalisedWords();
 // Words that say what the code is and hand over the letters after them ("is", "es", "lautet"),
 // in lower case.
 std::span<const std::u32string_view> Copulas();
+// The copulas that are also a preposition or an article in another language ("to", "on", "la",
+// "e"): they hand letters over beside a code word, but are too weak to take a number out of the
+// context before it ("code sent by SMS to 6123 4567").
+std::span<const std::u32string_view> WeakCopulas();
 // Words that hand over the number after them ("enter 4822", "输入 4822"): a rejecting context
 // before such a word does not reach past it ("Verify your phone: enter 4822").
 std::span<const Term> CodeIntroducers();

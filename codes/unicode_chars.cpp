@@ -55,6 +55,7 @@ bool IsWordLetterBeyondAscii(char32_t c) {
            || IsArabicLetter(c)                // Arabic, Persian, Urdu
            || IsIndicLetter(c)                 // Devanagari, Bengali and the other Indic scripts
            || (c >= 0x10A0 && c <= 0x10FF)     // Georgian
+           || (c >= 0x1200 && c <= 0x135F)     // Ethiopic syllables and marks (Amharic)
            || (c >= 0x1C90 && c <= 0x1CBF)     // Georgian Mtavruli
            || (c >= 0x1E00 && c <= 0x1EFF);    // Latin Extended Additional (Vietnamese)
 }

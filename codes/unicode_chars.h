@@ -13,7 +13,8 @@ namespace smsdock {
 bool IsWhiteSpace(char32_t c);
 
 // A letter of a script that separates its words with spaces (Latin with its accented letters
-// and combining marks, Greek, Cyrillic, Armenian, Georgian, Hebrew, Arabic, the Indic scripts).
+// and combining marks, Greek, Cyrillic, Armenian, Georgian, Hebrew, Arabic, the Indic scripts,
+// Ethiopic).
 // Chinese, Japanese, Korean and Thai letters are not: keywords in those scripts match anywhere.
 bool IsWordLetterBeyondAscii(char32_t c);
 inline bool IsWordLetter(char32_t c) {

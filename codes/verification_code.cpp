@@ -111,10 +111,10 @@ std::string Ascii(std::u32string_view chars) {
 // Punctuation and spaces, of any script; what is neither a mark nor a token character is a sign
 // of a script without spaces (为, は, 는).
 bool IsMark(char32_t c) {
-    return !IsTokenChar(c) &&
-           (c < 0x80 || (c >= 0x00A0 && c <= 0x00BF) || (c >= 0x2000 && c <= 0x206F) ||
-            (c >= 0x3000 && c <= 0x303F) || (c >= 0xFE30 && c <= 0xFE4F) ||
-            (c >= 0xFF00 && c <= 0xFF65) || Contains(ClauseEnds(), c));
+    return !IsTokenChar(c) && (c < 0x80 || (c >= 0x00A0 && c <= 0x00BF) ||
+                               (c >= 0x2000 && c <= 0x206F) || (c >= 0x3000 && c <= 0x303F) ||
+                               (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF65) ||
+                               (c >= 0x1360 && c <= 0x1368) || Contains(ClauseEnds(), c));
 }
 
 // ---- Terms --------------------------------------------------------------------------------
@@ -150,6 +150,9 @@ const Term& TermOf(const Context& context) {
     return context.term;
 }
 const Term& TermOf(const CodeWord& word) {
+    return word.term;
+}
+const Term& TermOf(const PickupWord& word) {
     return word.term;
 }
 
@@ -244,6 +247,26 @@ const FirstCharIndex<Term>& IntroducerIndex() {
 
 const FirstCharIndex<Term>& MonthIndex() {
     static const FirstCharIndex<Term> index(MonthNames());
+    return index;
+}
+
+const FirstCharIndex<PickupWord>& PickupIndex() {
+    static const FirstCharIndex<PickupWord> index(PickupWords());
+    return index;
+}
+
+const FirstCharIndex<Term>& ParcelIndex() {
+    static const FirstCharIndex<Term> index(ParcelWords());
+    return index;
+}
+
+const FirstCharIndex<Term>& OrderIndex() {
+    static const FirstCharIndex<Term> index(OrderWords());
+    return index;
+}
+
+const FirstCharIndex<Term>& ChannelIndex() {
+    static const FirstCharIndex<Term> index(ChannelWords());
     return index;
 }
 
@@ -424,17 +447,77 @@ Span Between(Span a, Span b) {
     return a.end <= b.begin ? Span{a.end, b.begin} : Span{b.end, std::max(b.end, a.begin)};
 }
 
-// A code word next to a word that says the code or password was entered wrongly or has
-// expired speaks of no code to type.
+// A run of at least as many digits as the shortest code.
+bool HasNumber(const Reading& r, Span gap) {
+    int run = 0;
+    for (std::size_t i = gap.begin; i < gap.end; ++i) {
+        run = IsAsciiDigit(r.text[i]) ? run + 1 : 0;
+        if (run >= kMinCloselyVouchedDigits) return true;
+    }
+    return false;
+}
+
+// A code word next to a word that says the code or password was entered wrongly, was locked
+// or changed, or has expired speaks of no code to type; but not across the code it hands over
+// ("Mã OTP của bạn là 482913, nhập sai quá 5 lần …": entering it wrongly is a warning).
 bool Negated(const Reading& r, Span word, const Spans& negations) {
     const std::size_t reach = kCloseReach + NegationIndex().Longest();
     const auto& all = negations.All();
     for (std::size_t i = negations.FirstBeginningAt(word.begin > reach ? word.begin - reach : 0);
          i < all.size() && all[i].begin <= word.end + kCloseReach; ++i) {
         const Span gap = Between(word, all[i]);
-        if (gap.end - gap.begin <= kCloseReach && !CrossesSentenceEnd(r, gap)) return true;
+        if (gap.end - gap.begin <= kCloseReach && !CrossesSentenceEnd(r, gap) &&
+            !(all[i].begin >= word.end && HasNumber(r, gap)))
+            return true;
     }
     return false;
+}
+
+bool AnyOutside(const Reading& r, const FirstCharIndex<Term>& index, const Spans& links) {
+    for (std::size_t pos = 0; pos < r.size(); ++pos) {
+        const bool found =
+            index.AnyAt(r, pos, [&](const Term&, Span span) { return !links.Overlaps(span); });
+        if (found) return true;
+    }
+    return false;
+}
+
+// A run of letters and digits long enough and with digits enough to track a parcel, outside
+// the links.
+bool HasTrackingNumber(const Reading& r, const Spans& links) {
+    for (std::size_t i = 0; i < r.size();) {
+        if (!IsAsciiAlnum(r.text[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        std::size_t digits = 0;
+        for (; end < r.size() && IsAsciiAlnum(r.text[end]); ++end)
+            digits += IsAsciiDigit(r.text[end]);
+        if (end - i >= kMinTrackingNumberLength && digits >= kMinTrackingNumberDigits &&
+            !links.Overlaps({i, end}))
+            return true;
+        i = end;
+    }
+    return false;
+}
+
+// Whether the message is about collecting a parcel (see PickupWords): a pickup word, or a
+// parcel word with a tracking number or with only plain code words and no verb.
+bool AboutAParcel(const Reading& r, const Spans& links, bool onlyPlainWords) {
+    bool pickup = false;
+    bool pickupWithParcel = false;
+    for (std::size_t pos = 0; pos < r.size() && !pickup; ++pos)
+        PickupIndex().AnyAt(r, pos, [&](const PickupWord& word, Span span) {
+            if (links.Overlaps(span)) return false;
+            (word.needsParcel ? pickupWithParcel : pickup) = true;
+            return !word.needsParcel;
+        });
+    if (pickup) return true;
+    // The cheap questions first: most messages name no parcel and need no second reading.
+    if (pickupWithParcel)
+        return AnyOutside(r, ParcelIndex(), links) || AnyOutside(r, OrderIndex(), links);
+    return (onlyPlainWords || HasTrackingNumber(r, links)) && AnyOutside(r, ParcelIndex(), links);
 }
 
 // Whether a decoy ("promo code", "QRコード") holds the word. Only the few positions around the
@@ -448,6 +531,36 @@ bool InDecoy(const Reading& r, Span word) {
         if (holds) return true;
     }
     return false;
+}
+
+// "Kod SMS", "Code per SMS", "code (SMS)", "Cod 3D Secure": the name of a channel after a code
+// word, one short word or a bracket at most between them, is part of it.
+void ExtendByChannelWords(const Reading& r, std::vector<WordMark>& words) {
+    for (WordMark& word : words) {
+        std::size_t pos = word.span.end;
+        const auto skipMarks = [&] {
+            while (pos < r.size() && Contains(U" (-/", r.text[pos]) && !r.BreakAt(pos))
+                ++pos;
+        };
+        skipMarks();
+        std::size_t channelEnd = 0;
+        const auto channelAt = [&](std::size_t at) {
+            return ChannelIndex().AnyAt(r, at, [&](const Term&, Span span) {
+                channelEnd = span.end;
+                return true;
+            });
+        };
+        if (!channelAt(pos)) {
+            std::size_t end = pos;
+            while (end < r.size() && IsWordLetter(r.text[end]))
+                ++end;
+            if (end == pos || end - pos > kMaxChannelGlueLetters) continue;
+            pos = end;
+            skipMarks();
+            if (!channelAt(pos)) continue;
+        }
+        word.span.end = channelEnd;
+    }
 }
 
 void FindKeywords(const Reading& r, Marks& marks) {
@@ -465,13 +578,27 @@ void FindKeywords(const Reading& r, Marks& marks) {
         return !marks.links.Overlaps(k) && !InDecoy(r, k) && !Negated(r, k, negations);
     };
     std::erase_if(words, [&](const WordMark& w) { return !counts(w.span); });
+    std::vector<Span> wordSpans;
+    for (const WordMark& word : words)
+        wordSpans.push_back(word.span);
+    // "验证" inside "验证码" is the code word, not a second keyword.
+    const Spans inWords(std::move(wordSpans));
+    std::erase_if(actions, [&](Span k) { return inWords.Overlaps(k) || !counts(k); });
+    // In a message about a parcel only a word that names a one-time code and nothing else still
+    // names one.
+    const auto plain = [](const WordMark& w) { return w.weight == Weight::Plain; };
+    const bool strong = !std::all_of(words.begin(), words.end(), plain);
+    const bool somethingToUndo = !actions.empty() || std::any_of(words.begin(), words.end(), plain);
+    if (somethingToUndo && AboutAParcel(r, marks.links, !strong && actions.empty())) {
+        std::erase_if(words, plain);
+        actions.clear();
+    }
+    ExtendByChannelWords(r, words);
     marks.codeWords = std::move(words);
     std::vector<Span> codeWordSpans;
     for (const WordMark& word : marks.codeWords)
         codeWordSpans.push_back(word.span);
     marks.codeWordSpans = Spans(std::move(codeWordSpans));
-    // "验证" inside "验证码" is the code word, not a second keyword.
-    std::erase_if(actions, [&](Span k) { return marks.codeWordSpans.Overlaps(k) || !counts(k); });
     marks.actionKeywords = Spans(std::move(actions));
 }
 
@@ -508,14 +635,59 @@ bool Reaches(const Reading& r, const Context& context, Span gap, const Marks& ma
     return context.reach == Reach::Adjacent ? IsAdjacentGap(r, gap) : IsClauseGap(r, gap, marks);
 }
 
+bool IsOneOf(std::span<const std::u32string_view> words, std::u32string_view word) {
+    return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+// Whether what ends the gap hands over what follows it: a colon, an equals sign or a line
+// break, or a copula ("is", "es", "lautet", "là") as its last word; with strongly, not one of
+// the weak copulas.
+bool EndsInHandOver(const Reading& r, Span gap, bool strongly = false) {
+    std::size_t end = gap.end;
+    while (end > gap.begin && r.text[end - 1] == U' ' && !r.BreakAt(end - 1))
+        --end;
+    if (end == gap.begin) return false;
+    if (r.BreakAt(end - 1) || Contains(U":=\uFF1A", r.text[end - 1])) return true;
+    std::size_t begin = end;
+    while (begin > gap.begin && IsTokenChar(r.text[begin - 1]))
+        --begin;
+    if (begin == end) return false;
+    const std::u32string_view word = std::u32string_view(r.folded).substr(begin, end - begin);
+    return IsOneOf(Copulas(), word) && !(strongly && IsOneOf(WeakCopulas(), word));
+}
+
+// "код подтверждения для входа в личный кабинет: 582016", "Mã kích hoạt tài khoản của bạn
+// là 482913": a word that would name another number is what the code word before it is for,
+// when the code word stands close before it in its clause and the number is handed over after
+// it.
+bool InACodeWordsPhrase(const Reading& r, Span term, Span gap, const Marks& marks) {
+    if (!EndsInHandOver(r, gap, true)) return false;
+    const std::size_t reach = kCloseReach + CodeWordIndex().Longest();
+    const auto byBegin = [](const WordMark& w, std::size_t pos) { return w.span.begin < pos; };
+    const auto first = std::lower_bound(marks.codeWords.begin(), marks.codeWords.end(),
+                                        term.begin > reach ? term.begin - reach : 0, byBegin);
+    for (auto it = first; it != marks.codeWords.end() && it->span.begin < term.begin; ++it) {
+        if (it->span.end > term.begin || term.begin - it->span.end > kCloseReach) continue;
+        bool sameClause = true;
+        for (std::size_t i = it->span.end; i < term.begin && sameClause; ++i)
+            sameClause =
+                !IsAsciiDigit(r.text[i]) && !Contains(ClauseEnds(), r.text[i]) && !r.BreakAt(i);
+        if (sameClause) return true;
+    }
+    return false;
+}
+
 bool RejectedByContextBefore(const Reading& r, Span candidate, const Marks& marks) {
     const FirstCharIndex<Context>& index = BeforeIndex();
     const std::size_t reach = kClauseReach + index.Longest();
     for (std::size_t pos = candidate.begin > reach ? candidate.begin - reach : 0;
          pos < candidate.begin; ++pos) {
         const bool rejects = index.AnyAt(r, pos, [&](const Context& context, Span term) {
-            return term.end <= candidate.begin &&
-                   Reaches(r, context, {term.end, candidate.begin}, marks);
+            // "Kod SMS: 3307": a context inside a code word names the code's channel.
+            if (term.end > candidate.begin || marks.codeWordSpans.Overlaps(term)) return false;
+            const Span gap{term.end, candidate.begin};
+            return Reaches(r, context, gap, marks) &&
+                   (context.reach != Reach::Clause || !InACodeWordsPhrase(r, term, gap, marks));
         });
         if (rejects) return true;
     }
@@ -860,7 +1032,10 @@ bool StandsAsAnAnswer(const Reading& r, Span token) {
         --before;
     const bool introduced = before == 0 || r.BreakAt(before - 1) || r.text[before - 1] == U':';
     const char32_t after = r.at(token.end);
-    const bool ends = after == 0 || r.BreakAt(token.end) || Contains(ClauseEnds(), after);
+    // A note in brackets may follow: "一時パスワード：kqzrtw（有効期限：30分）".
+    const char32_t bracket = after == U' ' && !r.BreakAt(token.end) ? r.at(token.end + 1) : after;
+    const bool ends = after == 0 || r.BreakAt(token.end) || Contains(ClauseEnds(), after) ||
+                      Contains(U"([\u3010", bracket);
     return introduced && ends;
 }
 
@@ -941,6 +1116,20 @@ std::size_t Penalty(Weight weight) {
     return weight == Weight::Plain ? kPlainWordPenalty : 0;
 }
 
+// Whether the digit at i belongs to a word that also has letters, within the gap: a product
+// name such as "3D" or "2FA" is a word, not a number.
+bool InAWordWithLetters(const Reading& r, Span gap, std::size_t i) {
+    std::size_t begin = i;
+    while (begin > gap.begin && IsTokenChar(r.text[begin - 1]))
+        --begin;
+    std::size_t end = i;
+    while (end < gap.end && IsTokenChar(r.text[end]))
+        ++end;
+    for (std::size_t k = begin; k < end; ++k)
+        if (IsWordLetter(r.text[k])) return true;
+    return false;
+}
+
 // Only marks, at most kMaxCloseGlueWords words without digits and kMaxCloseGlueSigns signs of
 // scripts without spaces, and no other candidate. A line break may end the glue only when the
 // candidate starts its line.
@@ -951,7 +1140,7 @@ bool IsGlue(const Reading& r, Span gap, const Spans& candidates) {
     bool broken = false;
     for (std::size_t i = gap.begin; i < gap.end; ++i) {
         const char32_t c = r.text[i];
-        if (IsAsciiDigit(c)) return false;
+        if (IsAsciiDigit(c) && !InAWordWithLetters(r, gap, i)) return false;
         if (r.BreakAt(i)) {
             if (broken) return false;
             broken = true;
@@ -982,19 +1171,7 @@ bool HasWord(const Reading& r, Span gap) {
 // Whether the glue after a code word hands over what follows as the code: nothing but marks,
 // a colon or a line break at its end, or a copula ("is", "es", "lautet") as its last word.
 bool Introduces(const Reading& r, Span gap) {
-    if (!HasWord(r, gap)) return true;
-    std::size_t end = gap.end;
-    while (end > gap.begin && r.text[end - 1] == U' ' && !r.BreakAt(end - 1))
-        --end;
-    if (end == gap.begin || r.BreakAt(end - 1) || Contains(U":=\uFF1A", r.text[end - 1]))
-        return true;
-    std::size_t begin = end;
-    while (begin > gap.begin && IsTokenChar(r.text[begin - 1]))
-        --begin;
-    if (begin == end) return false;
-    const std::u32string_view word = std::u32string_view(r.folded).substr(begin, end - begin);
-    const auto& copulas = Copulas();
-    return std::find(copulas.begin(), copulas.end(), word) != copulas.end();
+    return !HasWord(r, gap) || EndsInHandOver(r, gap);
 }
 
 struct Line {
@@ -1187,6 +1364,83 @@ std::optional<std::string> Choose(const Reading& r, const std::vector<Candidate>
     return vouched.front().candidate->code;
 }
 
+// A value a link carries under a code's name: four to eight digits, or letters and digits
+// mixed as a code mixes them.
+bool IsLinkCodeValue(std::u32string_view value) {
+    const bool digits = std::all_of(value.begin(), value.end(), IsAsciiDigit);
+    if (digits)
+        return value.size() >= static_cast<std::size_t>(kMinDigits) &&
+               value.size() <= static_cast<std::size_t>(kMaxDigits) &&
+               !LooksLikeCompactDate(Ascii(value));
+    return AlphanumericMixing(value) == Mixing::Mixed;
+}
+
+bool IsLinkCodeName(std::u32string_view folded) {
+    const auto& names = LinkCodeNames();
+    return std::find(names.begin(), names.end(), folded) != names.end();
+}
+
+// The codes a link carries under a code's name: "?uid=58213&code=739201",
+// "/verify/739201?ref=2024".
+void AddLinkCodes(const Reading& r, Span link, std::vector<std::string>& codes) {
+    const std::u32string_view text =
+        std::u32string_view(r.text).substr(link.begin, link.end - link.begin);
+    const std::u32string_view folded =
+        std::u32string_view(r.folded).substr(link.begin, link.end - link.begin);
+    const std::size_t scheme = text.find(U"://");
+    const std::size_t pathBegin =
+        text.find(U'/', scheme == std::u32string_view::npos ? 0 : scheme + 3);
+    const std::size_t query = text.find_first_of(U"?#");
+    // The path: a segment after one that names a code.
+    if (pathBegin != std::u32string_view::npos && pathBegin < query) {
+        std::u32string_view previous;
+        for (std::size_t begin = pathBegin + 1; begin <= std::min(query, text.size());) {
+            const std::size_t end = std::min(text.find(U'/', begin), std::min(query, text.size()));
+            const std::u32string_view segment = text.substr(begin, end - begin);
+            if (IsLinkCodeName(previous) && IsLinkCodeValue(segment))
+                codes.push_back(Ascii(segment));
+            previous = folded.substr(begin, end - begin);
+            begin = end + 1;
+        }
+    }
+    // The query: "name=value" pairs.
+    if (query == std::u32string_view::npos || text[query] != U'?') return;
+    for (std::size_t begin = query + 1; begin < text.size();) {
+        const std::size_t end = std::min(text.find_first_of(U"&;#", begin), text.size());
+        const std::u32string_view pair = text.substr(begin, end - begin);
+        const std::size_t equals = pair.find(U'=');
+        if (equals != std::u32string_view::npos && IsLinkCodeName(folded.substr(begin, equals)) &&
+            IsLinkCodeValue(pair.substr(equals + 1)))
+            codes.push_back(Ascii(pair.substr(equals + 1)));
+        begin = end + 1;
+    }
+}
+
+// Whether a code word stands before the link in its sentence: "Your login code: https://…".
+// A verb alone ("Verify your email: https://…?code=…") asks for a tap, not for a code to type.
+bool CodeWordInTheSentenceBefore(const Reading& r, Span link, const Marks& marks) {
+    const std::size_t from =
+        link.begin > kMaxKeywordDistanceInSentence ? link.begin - kMaxKeywordDistanceInSentence : 0;
+    const auto& words = marks.codeWordSpans.All();
+    for (std::size_t i = marks.codeWordSpans.FirstBeginningAt(from);
+         i < words.size() && words[i].begin < link.begin; ++i)
+        if (words[i].end <= link.begin && !CrossesSentenceEnd(r, {words[i].end, link.begin}))
+            return true;
+    return false;
+}
+
+// The code the links of a verification message carry under a code's name, when the text
+// offers none; two different ones are a doubt.
+std::optional<std::string> CodeInLinks(const Reading& r, const Marks& marks) {
+    std::vector<std::string> codes;
+    for (const Span link : marks.links.All())
+        if (CodeWordInTheSentenceBefore(r, link, marks)) AddLinkCodes(r, link, codes);
+    if (codes.empty() || std::any_of(codes.begin(), codes.end(),
+                                     [&](const std::string& c) { return c != codes[0]; }))
+        return std::nullopt;
+    return codes.front();
+}
+
 // "G-123456", "FB-12345": a service's own way of writing its codes; the digits are the code.
 std::optional<std::string> PrefixedCode(const Reading& r, std::u32string_view prefix,
                                         const Spans& links) {
@@ -1232,7 +1486,8 @@ std::optional<std::string> FindVerificationCodeIn(std::u32string_view reading) {
     std::erase_if(candidates, [&](const Candidate& c) {
         return Rejected(r, c, marks) || (c.kind == Kind::Letters && IsAWord(c.span, marks));
     });
-    return Choose(r, candidates, marks);
+    if (std::optional<std::string> code = Choose(r, candidates, marks)) return code;
+    return CodeInLinks(r, marks);
 }
 
 std::optional<Text> FindVerificationCode(const Text& message) {

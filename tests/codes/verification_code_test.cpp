@@ -178,7 +178,27 @@ INSTANTIATE_TEST_SUITE_P(
                     kNoCode},
         MessageCase{"TwoCodesVouchedForEqually", "Your code: 482913. Backup code: 739104.",
                     kNoCode},
-        MessageCase{"OneCodeTwice", "Your code: 482913. Again, code: 482913.", "482913"}),
+        MessageCase{"OneCodeTwice", "Your code: 482913. Again, code: 482913.", "482913"},
+        MessageCase{"PasswordChanged", "Your password was changed. Ref 582019.", kNoCode},
+        // A parcel's pickup code is no code, nor any other number of such a message.
+        MessageCase{"PickupCode", "Parcel in locker 14 at station 2290. Pickup code: 583920",
+                    kNoCode},
+        MessageCase{"PlainCodeWordBesideAParcel", "Paczka 6201 czeka w automacie. Kod: 512908",
+                    kNoCode},
+        MessageCase{"StrongCodeWordBesideAParcel", "【顺丰】您的收货验证码为 4828，请勿告知他人",
+                    "4828"},
+        // A number to call, whichever side its verb stands.
+        MessageCase{"CallVerbAfterTheNumber", "OTP न मिलने पर 1800123456 पर कॉल करें।", kNoCode},
+        MessageCase{"SentToANumber", "Your code was sent to 6123 4567", kNoCode},
+        // A channel's name after the code word, a code in a link the text names.
+        MessageCase{"ChannelAfterTheCodeWord", "Kod SMS: 3307. Przelew 150,00 PLN", "3307"},
+        MessageCase{"ThreeDSecure", "Cod 3D Secure pentru plata de 150,00 RON: 582019", "582019"},
+        MessageCase{"CodeInALinkTheTextNames",
+                    "Your login code: https://app.example.com/l?uid=58213&code=739201", "739201"},
+        MessageCase{"TwoCodesInALink", "Your code: https://a.example/v?code=739201&otp=582019",
+                    kNoCode},
+        MessageCase{"LettersBeforeABracket", "ワンタイムパスワード：kqzrtw（有効期限：30分）",
+                    "kqzrtw"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FindVerificationCodeInTest, TakesAReadingDirectly) {
