@@ -20,7 +20,7 @@
 #include "app/windows.h"
 #include "state/control_names.h"
 #include "state/window_names.h"
-#include "tests/ui/gui_harness.h"
+#include "tests/ui/qt_widgets.h"
 #include "text/gbk_literal.h"
 #include "ui/controls.h"
 #include "ui/lifecycle.h"

@@ -13,7 +13,7 @@
 #include "app/windows.h"
 #include "state/control_names.h"
 #include "state/window_names.h"
-#include "tests/ui/gui_harness.h"
+#include "tests/ui/qt_widgets.h"
 #include "text/code_page.h"
 #include "ui/lifecycle.h"
 #include "ui/list_operations.h"

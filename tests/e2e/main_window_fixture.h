@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "retrieval/message_watch.h"
-#include "tests/ui/gui_harness.h"
+#include "tests/ui/qt_widgets.h"
 #include "text/text.h"
 
 namespace smsdock {

@@ -21,7 +21,7 @@
 #include "tests/e2e/main_window_fixture.h"
 #include "tests/e2e/number_sites.h"
 #include "tests/support/test_server.h"
-#include "tests/ui/gui_harness.h"
+#include "tests/ui/qt_widgets.h"
 #include "text/gbk_literal.h"
 #include "ui/lifecycle.h"
 #include "ui/list_operations.h"

@@ -38,7 +38,7 @@
 #include "tests/e2e/fixture_pages.h"
 #include "tests/e2e/main_window_fixture.h"
 #include "tests/support/raw_http_server.h"
-#include "tests/ui/gui_harness.h"
+#include "tests/ui/qt_widgets.h"
 #include "text/text_ops.h"
 #include "ui/list_operations.h"
 #include "ui/pictures.h"

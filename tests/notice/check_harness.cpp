@@ -15,7 +15,7 @@
 #include "app/windows.h"
 #include "notice/startup_check.h"
 #include "state/window_names.h"
-#include "tests/ui/gui_harness.h"
+#include "tests/ui/qt_widgets.h"
 #include "ui/lifecycle.h"
 #include "ui/qt_text.h"
 #include "ui/url_opener.h"

@@ -34,7 +34,7 @@
 #include "state/control_names.h"
 #include "state/globals.h"
 #include "state/window_names.h"
-#include "tests/ui/gui_harness.h"
+#include "tests/ui/qt_widgets.h"
 #include "ui/controls.h"
 #include "ui/lifecycle.h"
 #include "ui/list_operations.h"

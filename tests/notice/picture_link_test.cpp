@@ -10,7 +10,7 @@
 #include "state/globals.h"
 #include "state/window_names.h"
 #include "tests/notice/check_harness.h"
-#include "tests/ui/gui_harness.h"
+#include "tests/ui/qt_widgets.h"
 
 namespace smsdock {
 namespace {

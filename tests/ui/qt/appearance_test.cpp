@@ -1,5 +1,5 @@
-// What the window layer sets up for the desktop: the program's icon and a default font that
-// has the Chinese characters.
+// What the Qt backend sets up for the desktop: the program's icon and a default font that has
+// the Chinese characters.
 
 #include <gtest/gtest.h>
 
