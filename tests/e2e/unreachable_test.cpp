@@ -8,7 +8,7 @@
 #include "state/globals.h"
 #include "state/window_names.h"
 #include "tests/e2e/main_window_fixture.h"
-#include "tests/ui/qt_widgets.h"
+#include "tests/ui/gui_harness.h"
 #include "text/gbk_literal.h"
 #include "ui/list_operations.h"
 #include "ui/properties.h"
