@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -93,6 +94,17 @@ struct Rect {
     }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
+
+// For failure messages.
+inline std::ostream& operator<<(std::ostream& out, const Point& point) {
+    return out << "(" << point.x << ", " << point.y << ")";
+}
+inline std::ostream& operator<<(std::ostream& out, const Size& size) {
+    return out << size.width << " x " << size.height;
+}
+inline std::ostream& operator<<(std::ostream& out, const Rect& rect) {
+    return out << Size{rect.width, rect.height} << " at " << Point{rect.left, rect.top};
+}
 
 // What a window or a control draws, pixel by pixel, as colours 0x00BBGGRR.
 struct Picture {

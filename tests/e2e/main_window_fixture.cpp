@@ -10,14 +10,13 @@
 #include "state/control_names.h"
 #include "state/window_names.h"
 #include "tests/ui/gui_harness.h"
-#include "text/code_page.h"
 #include "ui/lifecycle.h"
 #include "ui/list_operations.h"
 
 namespace smsdock {
 
 void PrintTo(const Text& text, std::ostream* out) {
-    *out << '"' << Utf16ToText(TextToUtf16(text, kCodePageGbk), kCodePageUtf8).str() << '"';
+    *out << '"' << gui::Utf8(text) << '"';
 }
 
 }  // namespace smsdock

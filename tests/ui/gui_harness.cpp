@@ -1,5 +1,6 @@
 #include "tests/ui/gui_harness.h"
 
+#include "text/code_page.h"
 #include "ui/lifecycle.h"
 #include "ui/url_opener.h"
 
@@ -7,6 +8,10 @@ namespace smsdock::gui {
 
 void UseWindowLayer() {
     InitialiseWindowLayer();
+}
+
+std::string Utf8(const Text& text) {
+    return Utf16ToText(TextToUtf16(text, kCodePageGbk), kCodePageUtf8).str();
 }
 
 OpenedUrls::OpenedUrls()

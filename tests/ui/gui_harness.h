@@ -4,6 +4,7 @@
 // do to a window.
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "text/text.h"
@@ -12,6 +13,9 @@ namespace smsdock::gui {
 
 // Initialises the window layer for this test process; the calling thread is the window thread.
 void UseWindowLayer();
+
+// A Text as UTF-8, for messages and for comparing with what the test driver reads.
+std::string Utf8(const Text& text);
 
 // Records what the window layer hands to the URL opener while it lives.
 class OpenedUrls {
