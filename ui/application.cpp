@@ -5,21 +5,18 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "text/gbk_literal.h"
 #include "ui/message_box.h"
-
-// The icon resource (icon.qrc) is compiled into this static library; initialising it by name
-// keeps the linker from dropping it. Q_INIT_RESOURCE has to be used outside any namespace.
-static void InitialiseIconResource() {
-    Q_INIT_RESOURCE(icon);
-}
+#include "ui/qt/icon_files.h"
 
 namespace smsdock {
 
@@ -56,10 +53,13 @@ QFont DefaultFont() {
 // The program's icon in every size the desktop asks for; the window manager picks the one that
 // fits its title bar or task switcher, at any device pixel ratio.
 QIcon ProgramIcon() {
-    InitialiseIconResource();
     QIcon icon;
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/smsdock-%1.png").arg(size), QSize(size, size));
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const auto png = qt::IconFile("smsdock-" + std::to_string(size) + ".png");
+        QPixmap pixmap;
+        if (pixmap.loadFromData(png.data(), static_cast<uint>(png.size()), "PNG"))
+            icon.addPixmap(pixmap);
+    }
     return icon;
 }
 

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QFile>
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -70,12 +69,8 @@ QString ShownForm(const Text& text) {
     return shown;
 }
 
-bool LoadBuiltInPicture(const std::string& path, Bytes& picture) {
-    QFile file(QString::fromUtf8(path));
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray data = file.readAll();
-    picture.assign(data.begin(), data.end());
-    return QImage::fromData(data).isNull() == false;
+bool Decodes(const Bytes& picture) {
+    return !QImage::fromData(picture.data(), static_cast<int>(picture.size())).isNull();
 }
 
 }  // namespace
@@ -597,11 +592,9 @@ Control* CreateControl(const ControlDescription& description, QWidget* parent) {
         case ControlKind::ListView:
             return new ListView(description, parent);
         case ControlKind::PictureBox: {
-            Bytes picture;
-            if (!description.picture.empty() && !LoadBuiltInPicture(description.picture, picture))
-                return nullptr;
+            if (!description.picture.empty() && !Decodes(description.picture)) return nullptr;
             auto* box = new PictureBox(description, parent);
-            box->SetPicture(picture);
+            box->SetPicture(description.picture);
             return box;
         }
         case ControlKind::Timer:

@@ -14,7 +14,7 @@
 namespace smsdock {
 namespace {
 
-// The icon is a resource of a static library, which the linker drops unless something keeps it.
+// The icon's files are compiled into the Qt backend; every size is there and decodes.
 TEST(AppearanceTest, TheProgramIconComesInEverySizeTheDesktopLooksFor) {
     gui::UseWindowLayer();
     const QIcon icon = QApplication::windowIcon();
