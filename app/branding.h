@@ -16,9 +16,9 @@ inline constexpr const char* kUpdatePopupCaption = "SmsDock·短信码头";
 // Where "点击联系作者" leads.
 inline constexpr const char* kContactLink = "https://smsdock.example/contact";
 
-// The built-in pictures, embedded as Qt resources.
-inline constexpr const char* kSupportPicture = ":/pictures/support.png";  // 260 x 220
-inline constexpr const char* kBannerPicture = ":/pictures/banner.jpg";    // 608 x 200
-inline constexpr const char* kContactPicture = ":/pictures/contact.png";  // 430 x 430
+// The built-in pictures (app/built_in_pictures.h), by file name.
+inline constexpr const char* kSupportPicture = "support.png";  // 260 x 220
+inline constexpr const char* kBannerPicture = "banner.jpg";    // 608 x 200
+inline constexpr const char* kContactPicture = "contact.png";  // 430 x 430
 
 }  // namespace smsdock::branding

@@ -279,4 +279,14 @@ std::vector<std::uint8_t> AdvertPictureJpeg(std::uint64_t seed) {
     return EncodeJpeg(canvas, 88);
 }
 
+std::vector<std::uint8_t> PlainPicture(PictureFormat format, int width, int height,
+                                       std::uint32_t colour) {
+    const Rgb fill{static_cast<std::uint8_t>(colour & 0xFF),
+                   static_cast<std::uint8_t>(colour >> 8 & 0xFF),
+                   static_cast<std::uint8_t>(colour >> 16 & 0xFF)};
+    Canvas canvas(width, height);
+    canvas.VerticalGradient(fill, fill);
+    return format == PictureFormat::kPng ? EncodePng(canvas) : EncodeJpeg(canvas, 95);
+}
+
 }  // namespace smsdock::demo

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/text.h"
+
 namespace smsdock {
 
 // A colour as 0x00BBGGRR: red in the low byte.
@@ -52,7 +54,7 @@ struct ControlDescription {
     bool checked = false;  // radio button
     int period = 0;        // timer, milliseconds; 0 leaves it stopped
     std::vector<ListColumn> columns{};
-    std::string picture{};  // picture box: Qt resource path of a built-in picture, or ""
+    Bytes picture{};  // picture box: a built-in PNG or JPEG file's bytes; empty for none
 };
 
 struct WindowDescription {

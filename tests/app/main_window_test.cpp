@@ -4,11 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QComboBox>
-#include <QElapsedTimer>
-#include <QTableView>
-#include <QTest>
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <iterator>
 #include <optional>
 #include <ostream>
@@ -22,15 +20,13 @@
 #include "state/window_names.h"
 #include "tests/ui/gui_harness.h"
 #include "text/gbk_literal.h"
-#include "ui/controls.h"
 #include "ui/lifecycle.h"
 #include "ui/list_operations.h"
 #include "ui/properties.h"
+#include "ui/test_driver.h"
 
 namespace smsdock {
 namespace {
-
-using gui::Find;
 
 // The main window's event table without its created event, so no start-up worker runs.
 std::vector<EventBinding> EventsWithoutWorker(
@@ -45,14 +41,13 @@ class MainWindowTest : public ::testing::Test {
         gui::UseWindowLayer();
         RegisterWindow(UpdatePopupDescription(), {});
     }
-    void TearDown() override { gui::CloseAllWindows(); }
+    void TearDown() override { driver::CloseAllWindows(); }
 
-    static QWidget* LoadMain(std::vector<EventBinding> events = EventsWithoutWorker()) {
+    // Whether the main window opened.
+    static bool LoadMain(std::vector<EventBinding> events = EventsWithoutWorker()) {
         RegisterWindow(MainWindowDescription(), std::move(events));
         EXPECT_TRUE(LoadWindow(kMainWindow));
-        QWidget* window = gui::OpenWindow(kMainWindow);
-        if (window) (void)QTest::qWaitForWindowExposed(window);
-        return window;
+        return driver::WaitForWindow(kMainWindow);
     }
 };
 
@@ -73,8 +68,8 @@ struct Described {
     std::string_view window;
     std::string_view name;
     ControlKind kind;
-    QRect
-        place{};  // left, top, width, height; a timer has none, a combo box's height is its list's
+    // left, top, width, height; a timer has none, a combo box's height is its list's
+    driver::Rect place{};
     const char* text = "";
     int fontHeight = 0;  // 0: the window's default, 12 pixels
     bool bold = false;
@@ -84,7 +79,7 @@ struct Described {
     bool checked = false;
     int period = 0;                                      // timers; running when above 0
     std::vector<std::pair<const char*, int>> columns{};  // list views: title and width
-    QSize picture{};                                     // picture boxes: the built-in picture
+    driver::Size picture{};                              // picture boxes: the built-in picture
 };
 
 const Colour kRed = Rgb(255, 0, 0);
@@ -238,109 +233,104 @@ void PrintTo(const Described& d, std::ostream* out) {
 
 // Every control of both windows against its row of the table.
 TEST_F(MainWindowTest, EveryControlStartsAsDescribed) {
-    ASSERT_NE(LoadMain(), nullptr);
+    ASSERT_TRUE(LoadMain());
     ASSERT_TRUE(LoadWindow(kUpdatePopup));
     for (const Described& d : kDescribed) {
         SCOPED_TRACE(::testing::PrintToString(d));
-        QObject* object = d.kind == ControlKind::Timer
-                              ? static_cast<QObject*>(Find<QTimer>(d.window, d.name))
-                              : Find(d.window, d.name);
-        ASSERT_NE(object, nullptr);
-        auto* control = dynamic_cast<Control*>(object);
-        ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->Kind(), d.kind);
+        const driver::ControlState control = driver::Control(d.window, d.name);
+        ASSERT_TRUE(control.exists);
+        EXPECT_EQ(control.kind, d.kind);
         EXPECT_EQ(Visible(d.window, d.name), d.visible);
         EXPECT_EQ(Caption(d.window, d.name), Gbk(d.text));
         EXPECT_EQ(Checked(d.window, d.name), d.checked);
         if (d.colour) {
-            EXPECT_EQ(control->TextColour(), *d.colour);
+            EXPECT_EQ(TextColour(d.window, d.name), *d.colour);
         }
         if (d.kind == ControlKind::Timer) {
             EXPECT_EQ(Period(d.window, d.name), d.period);
-            EXPECT_EQ(Find<QTimer>(d.window, d.name)->isActive(), d.period > 0);
+            EXPECT_EQ(driver::Timer(d.window, d.name).running, d.period > 0);
             continue;
         }
-        QWidget* widget = Find(d.window, d.name);
-        const QRect place = widget->geometry();
-        EXPECT_EQ(place.topLeft(), d.place.topLeft());
-        EXPECT_EQ(place.width(), d.place.width());
+        const driver::Rect place = control.place;
+        EXPECT_EQ(place.left, d.place.left);
+        EXPECT_EQ(place.top, d.place.top);
+        EXPECT_EQ(place.width, d.place.width);
         // A drop-down list's described height includes its dropped list.
         if (d.kind == ControlKind::ComboBox) {
-            EXPECT_LT(place.height(), d.place.height());
+            EXPECT_LT(place.height, d.place.height);
         } else {
-            EXPECT_EQ(place.height(), d.place.height());
+            EXPECT_EQ(place.height, d.place.height);
         }
-        EXPECT_EQ(widget->font().pixelSize(), d.fontHeight ? d.fontHeight : 12);
-        EXPECT_EQ(widget->font().bold(), d.bold);
+        EXPECT_EQ(control.fontHeight, d.fontHeight ? d.fontHeight : 12);
+        EXPECT_EQ(control.bold, d.bold);
         if (d.background) {
-            EXPECT_EQ(widget->palette().color(QPalette::Base),
-                      QColor(*d.background & 0xFF, *d.background >> 8 & 0xFF,
-                             *d.background >> 16 & 0xFF));
+            EXPECT_EQ(control.backColour, *d.background);
         }
         if (!d.columns.empty()) {
-            auto* view = qobject_cast<QTableView*>(widget);
-            ASSERT_NE(view, nullptr);
-            ASSERT_EQ(view->model()->columnCount(), static_cast<int>(d.columns.size()));
-            for (int c = 0; c < static_cast<int>(d.columns.size()); ++c) {
-                EXPECT_EQ(view->model()->headerData(c, Qt::Horizontal).toString(),
-                          QString::fromUtf8(d.columns[c].first));
-                EXPECT_EQ(view->columnWidth(c), d.columns[c].second);
+            const driver::ListState list = driver::List(d.window, d.name);
+            ASSERT_EQ(list.columns.size(), d.columns.size());
+            for (std::size_t c = 0; c < d.columns.size(); ++c) {
+                EXPECT_EQ(list.columns[c].title, d.columns[c].first);
+                EXPECT_EQ(list.columns[c].width, d.columns[c].second);
             }
         }
         if (d.kind == ControlKind::PictureBox) {
-            EXPECT_EQ(dynamic_cast<PictureBox*>(widget)->Picture().size(), d.picture);
+            EXPECT_EQ(driver::PictureSize(d.window, d.name), d.picture);
         }
         // Wholly inside the window's client area.
-        QWidget* window = gui::OpenWindow(d.window);
-        EXPECT_TRUE(
-            window->rect().contains(QRect(widget->mapTo(window, QPoint(0, 0)), place.size())));
+        const driver::Size client = driver::Window(d.window).clientSize;
+        EXPECT_TRUE((driver::Rect{0, 0, client.width, client.height}.Contains(control.inWindow)));
     }
     // The radio buttons sit inside the group box.
-    EXPECT_EQ(Find(kMainWindow, kDomesticRadio)->parentWidget(), Find(kMainWindow, kPlatformGroup));
-    EXPECT_EQ(Find(kMainWindow, kForeignRadio)->parentWidget(), Find(kMainWindow, kPlatformGroup));
+    EXPECT_EQ(driver::Control(kMainWindow, kDomesticRadio).parent, kPlatformGroup);
+    EXPECT_EQ(driver::Control(kMainWindow, kForeignRadio).parent, kPlatformGroup);
 }
 
 TEST_F(MainWindowTest, BothWindowsCarryTheProductsNameAndTheMainWindowItsPlaceAndSize) {
-    QWidget* window = LoadMain();
-    ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(window->windowTitle().contains(QString::fromUtf8("短信码头")));
-    EXPECT_EQ(window->pos(), QPoint(50, 50));
+    ASSERT_TRUE(LoadMain());
+    const driver::WindowState window = driver::Window(kMainWindow);
+    EXPECT_NE(window.caption.find("短信码头"), std::string::npos) << window.caption;
+    EXPECT_EQ(window.position, (driver::Point{50, 50}));
     // The client area ends where the lowest control, the usage notes, ends.
-    EXPECT_EQ(window->size(), QSize(608, 745));
+    EXPECT_EQ(window.clientSize, (driver::Size{608, 745}));
     ASSERT_TRUE(LoadWindow(kUpdatePopup));
-    QWidget* popup = gui::OpenWindow(kUpdatePopup);
-    ASSERT_NE(popup, nullptr);
-    EXPECT_TRUE(popup->windowTitle().contains(QString::fromUtf8("短信码头")));
+    const driver::WindowState popup = driver::Window(kUpdatePopup);
+    ASSERT_TRUE(popup.open);
+    EXPECT_NE(popup.caption.find("短信码头"), std::string::npos) << popup.caption;
 }
 
 TEST_F(MainWindowTest, InitialStateOfTheWorkingControls) {
-    LoadMain();
-    EXPECT_EQ(Find<QComboBox>(kMainWindow, kPageSelector)->count(), 0);
+    ASSERT_TRUE(LoadMain());
+    EXPECT_EQ(driver::Combo(kMainWindow, kPageSelector).items, 0);
     EXPECT_EQ(CurrentSelection(kMainWindow, kPageSelector), -1);
-    EXPECT_FALSE(Find<QComboBox>(kMainWindow, kPageSelector)->isEditable());
+    EXPECT_FALSE(driver::Combo(kMainWindow, kPageSelector).editable);
     for (std::string_view list : {kNumberList, kMessageList}) {
-        EXPECT_EQ(Find<QTableView>(kMainWindow, list)->model()->rowCount(), 0) << list;
+        EXPECT_EQ(driver::List(kMainWindow, list).rows, 0) << list;
         EXPECT_EQ(SelectedRow(kMainWindow, list), -1) << list;
     }
     // Where they overlap at start, the notice picture covers the privacy hint.
-    EXPECT_EQ(gui::OpenWindow(kMainWindow)->childAt(480, 150), Find(kMainWindow, kNoticePicture));
+    EXPECT_EQ(driver::ControlAt(kMainWindow, {480, 150}), kNoticePicture);
 }
 
 TEST_F(MainWindowTest, StatusLineTimerKeepsTickingAndTheAdvertTimerNever) {
-    static std::vector<qint64> fast, slow;
-    static QElapsedTimer clock;
+    using Clock = std::chrono::steady_clock;
+    static std::vector<long long> fast, slow;
+    static Clock::time_point start;
+    static const auto elapsed = [] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+    };
     fast.clear();
     slow.clear();
     auto events = EventsWithoutWorker();
     for (EventBinding& b : events) {
         if (b.control == kRecolourTimer)
-            b.handler = [](const EventArgs&) { fast.push_back(clock.elapsed()); };
+            b.handler = [](const EventArgs&) { fast.push_back(elapsed()); };
         if (b.control == kAdvertTimer)
-            b.handler = [](const EventArgs&) { slow.push_back(clock.elapsed()); };
+            b.handler = [](const EventArgs&) { slow.push_back(elapsed()); };
     }
-    clock.start();
+    start = Clock::now();
     LoadMain(events);
-    ASSERT_TRUE(gui::WaitUntil([] { return fast.size() >= 5; })) << fast.size();
+    ASSERT_TRUE(driver::WaitUntil([] { return fast.size() >= 5; })) << fast.size();
     EXPECT_TRUE(slow.empty());
     // A timer is never early, so however late a busy machine makes some ticks (Qt then hurries
     // the next one, so a single gap says little), the k-th tick comes k periods after the
@@ -351,13 +341,13 @@ TEST_F(MainWindowTest, StatusLineTimerKeepsTickingAndTheAdvertTimerNever) {
     ASSERT_NE(described, std::end(kDescribed));
     const int period = described->period;
     for (std::size_t k = 1; k <= fast.size(); ++k)
-        EXPECT_GE(fast[k - 1], static_cast<qint64>(period * k) - 10) << "tick " << k;
+        EXPECT_GE(fast[k - 1], static_cast<long long>(period * k) - 10) << "tick " << k;
 }
 
 // Writes main_window.png into the build's test folder for a person to compare with the
 // description.
 TEST_F(MainWindowTest, RendersTheMainWindowToAPicture) {
-    QWidget* window = LoadMain();
+    ASSERT_TRUE(LoadMain());
     for (int row = 0; row < 3; ++row) {
         const int r = InsertRow(kMainWindow, kNumberList);
         SetCellText(kMainWindow, kNumberList, r, 0, Gbk(std::to_string(row + 1)));
@@ -367,11 +357,11 @@ TEST_F(MainWindowTest, RendersTheMainWindowToAPicture) {
     AddItem(kMainWindow, kPageSelector, Gbk("第1页"), 1);
     SetCurrentSelection(kMainWindow, kPageSelector, 0);
     SetCaption(kMainWindow, kStatusLine, Gbk("已成功获取到第1页的号码"));
-    const QImage picture = window->grab().toImage();
-    const QString path = QStringLiteral(SMSDOCK_RENDER_DIR "/main_window.png");
-    ASSERT_TRUE(picture.save(path));
-    EXPECT_EQ(picture.size(), QSize(608, 745));
-    std::printf("main window rendered to %s\n", qPrintable(path));
+    const std::string path = SMSDOCK_RENDER_DIR "/main_window.png";
+    ASSERT_TRUE(driver::SaveWindowPicture(kMainWindow, path));
+    const driver::Picture picture = driver::Grab(kMainWindow);
+    EXPECT_EQ((driver::Size{picture.width, picture.height}), (driver::Size{608, 745}));
+    std::printf("main window rendered to %s\n", path.c_str());
 }
 
 }  // namespace

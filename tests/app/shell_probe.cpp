@@ -10,10 +10,6 @@
 //                                closed
 //   shell_probe failed-start     the main window cannot be built
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -27,6 +23,7 @@
 #include "ui/list_operations.h"
 #include "ui/message_box.h"
 #include "ui/properties.h"
+#include "ui/test_driver.h"
 
 namespace smsdock {
 namespace {
@@ -51,10 +48,7 @@ void CountingHandler() {
 }
 
 void CloseMainWindowSoon() {
-    QTimer::singleShot(100, [] {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->objectName() == QString::fromUtf8(kMainWindow.data())) top->close();
-    });
+    driver::RunLater(100, [] { driver::CloseWindow(kMainWindow); });
 }
 
 void PrepareExit() {
@@ -83,7 +77,7 @@ void EndFromWorkerCreated() {
 
 void EndFromWindowCreated() {
     PrepareExit();
-    QTimer::singleShot(50, [] {
+    driver::RunLater(50, [] {
         EndProgram(3);
         Say("EndProgram returned");
     });
@@ -109,20 +103,16 @@ void BusyWorkerCreated() {
 
 void Nothing() {}
 
-// Answers the run-time error box and reports what it said.
+// Answers the run-time error box and reports what it said. The poll lasts as long as the
+// process, which the failed start ends.
 void AnswerErrorBox() {
-    auto* poll = new QTimer(qApp);  // owned by the application
-    QObject::connect(poll, &QTimer::timeout, [] {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<QMessageBox*>(top);
-            if (!box || !box->isVisible()) continue;
-            std::printf("error box: %s / %s\n", qPrintable(box->windowTitle()),
-                        qPrintable(box->text()));
+    static driver::RepeatingAction poll(20, [] {
+        if (const auto box = driver::OpenMessageBox()) {
+            std::printf("error box: %s / %s\n", box->caption.c_str(), box->text.c_str());
             std::fflush(stdout);
-            box->button(QMessageBox::Ok)->click();
+            driver::PressMessageBoxButton(kIdOk);
         }
     });
-    poll->start(20);
 }
 
 }  // namespace

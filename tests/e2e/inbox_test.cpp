@@ -1,18 +1,9 @@
 // The inbox beside the described window: the code of a message emphasized and copied on a
 // double-click, the menus of the two lists, and the watch of a number that copies a code
-// arriving later. Against a loopback HTTPS number site, on the offscreen platform.
+// arriving later. Against a loopback HTTPS number site, through the test driver.
 
 #include <gtest/gtest.h>
 
-#include <QAbstractItemModel>
-#include <QApplication>
-#include <QClipboard>
-#include <QContextMenuEvent>
-#include <QGuiApplication>
-#include <QImage>
-#include <QMenu>
-#include <QTableView>
-#include <QTest>
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -33,12 +24,14 @@
 #include "ui/lifecycle.h"
 #include "ui/list_operations.h"
 #include "ui/properties.h"
+#include "ui/test_driver.h"
 #include "ui/threads.h"
 
 namespace smsdock::e2e {
 namespace {
 
 using namespace std::chrono_literals;
+using driver::MouseButton;
 using smsdock::testing::Route;
 
 const char* const kCodeMessage = "【示例网】您的验证码是 482913，5分钟内有效。";
@@ -59,10 +52,6 @@ const std::string kArrivedPage =
 const std::string kWatchedPath = "/message/12345678901.html";
 const std::string kOtherPath = "/message/16712345678.html";
 
-QString Utf8(const char* text) {
-    return QString::fromUtf8(text);
-}
-
 class InboxTest : public MainWindowTest {
   protected:
     void SetUp() override {
@@ -82,7 +71,7 @@ class InboxTest : public MainWindowTest {
     }
 
     void TearDown() override {
-        if (QMenu* menu = OpenMenu()) menu->close();
+        driver::CloseMenu();
         MainWindowTest::TearDown();
         // Dropping the test's event table ends a watch that still runs.
         RegisterWindow(MainWindowDescription(), {});
@@ -98,44 +87,29 @@ class InboxTest : public MainWindowTest {
                 .statusHold = 5s};
     }
 
-    static QTableView* View(std::string_view list) {
-        return gui::Find<QTableView>(kMainWindow, list);
-    }
-    static QPoint CellPoint(std::string_view list, int row) {
-        QTableView* view = View(list);
-        return view->visualRect(view->model()->index(row, 1)).center();
-    }
     static void RightClickRow(std::string_view list, int row) {
-        QTableView* view = View(list);
-        const QPoint at =
-            row < 0 ? QPoint(20, view->viewport()->height() - 5) : CellPoint(list, row);
-        gui::Click(view->viewport(), at, Qt::RightButton);
+        driver::ClickCell(kMainWindow, list, row, 1, MouseButton::kRight);
     }
 
-    static QMenu* OpenMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
-    static QStringList MenuTexts() {
-        QStringList texts;
-        if (QMenu* menu = OpenMenu())
-            for (const QAction* action : menu->actions())
-                texts << action->text();
+    // The open menu's items; none when no menu is open.
+    static std::vector<driver::MenuItemState> Menu() {
+        return driver::OpenMenu().value_or(std::vector<driver::MenuItemState>{});
+    }
+    static std::vector<std::string> MenuTexts() {
+        std::vector<std::string> texts;
+        for (const driver::MenuItemState& item : Menu())
+            texts.push_back(item.text);
         return texts;
     }
     // Chooses the item with a click, as a user would, and lets its action run.
     static void Choose(const char* utf8) {
-        QMenu* menu = OpenMenu();
-        ASSERT_NE(menu, nullptr);
-        for (QAction* action : menu->actions()) {
-            if (action->text() != Utf8(utf8)) continue;
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-            ASSERT_TRUE(gui::WaitUntil([] { return OpenMenu() == nullptr; }));
-            QTest::qWait(20);
-            return;
-        }
-        FAIL() << "no item " << utf8;
+        ASSERT_TRUE(driver::OpenMenu().has_value());
+        ASSERT_TRUE(driver::ChooseMenuItem(utf8)) << "no item " << utf8;
+        ASSERT_FALSE(driver::OpenMenu().has_value());
     }
 
     static void ListMessagesOfRow(int row) { DoubleClickRow(kNumberList, row); }
-    static QString Clipboard() { return QGuiApplication::clipboard()->text(); }
+    static std::string Clipboard() { return driver::ClipboardText(); }
     static Text Status() { return Caption(kMainWindow, kStatusLine); }
     static std::size_t Reads(const std::string& path) {
         std::size_t n = 0;
@@ -155,7 +129,7 @@ class InboxTest : public MainWindowTest {
     }
     // Waits until no watch's thread runs any more: from then on no read can start.
     static bool WatchThreadsFinished() {
-        return gui::WaitUntil([] { return RunningWorkerThreads() == 0; });
+        return driver::WaitUntil([] { return RunningWorkerThreads() == 0; });
     }
 };
 
@@ -166,35 +140,34 @@ TEST_F(InboxTest, ADoubleClickOnAMessageWithACodeCopiesTheCodeAlone) {
     ASSERT_EQ(GetCellText(kMainWindow, kMessageList, 0, 1), Gbk(kCodeMessage));
 
     DoubleClickRow(kMessageList, 0);
-    EXPECT_EQ(Clipboard(), QStringLiteral("482913"));
+    EXPECT_EQ(Clipboard(), "482913");
     EXPECT_EQ(Status(), Gbk("已复制验证码：482913"));
 
     // Without a code, the double-click adds nothing to what its first press copied.
     DoubleClickRow(kMessageList, 1);
-    EXPECT_EQ(Clipboard(), Utf8(kChatMessage));
+    EXPECT_EQ(Clipboard(), kChatMessage);
     EXPECT_EQ(Status(), Gbk("当前短信内容已成功复制"));
     DoubleClickRow(kMessageList, -1);
-    EXPECT_EQ(Clipboard(), QString());
+    EXPECT_EQ(Clipboard(), "");
     EXPECT_EQ(Status(), Gbk("当前短信内容已成功复制"));
 }
 
 TEST_F(InboxTest, AMessageWithACodeShowsItEmphasizedWithAHintAndKeepsItsText) {
     ListMessagesOfRow(0);
-    QTableView* view = View(kMessageList);
-    const QAbstractItemModel* model = view->model();
-    EXPECT_EQ(model->index(0, 1).data(Qt::ToolTipRole).toString(), Utf8("双击复制验证码 482913"));
-    EXPECT_FALSE(model->index(1, 1).data(Qt::ToolTipRole).isValid());
+    EXPECT_EQ(driver::RowToolTip(kMainWindow, kMessageList, 0), "双击复制验证码 482913");
+    EXPECT_EQ(driver::RowToolTip(kMainWindow, kMessageList, 1), std::nullopt);
     EXPECT_EQ(GetCellText(kMainWindow, kMessageList, 0, 1), Gbk(kCodeMessage));
 
     // The emphasis colour appears in the code's cell and nowhere else.
     const auto emphasized = [&](int row) {
-        const QImage shot = view->viewport()->grab().toImage();
-        const QRect cell = view->visualRect(model->index(row, 1));
+        const driver::Picture shot = driver::Grab(kMainWindow, kMessageList);
+        const driver::Rect cell = driver::CellPlace(kMainWindow, kMessageList, row, 1);
         int pixels = 0;
-        for (int y = cell.top(); y <= cell.bottom(); ++y)
-            for (int x = cell.left(); x <= cell.right(); ++x) {
-                const QColor c = shot.pixelColor(x, y);
-                pixels += c.blue() > 150 && c.red() < 80 && c.green() < 80;
+        for (int y = cell.top; y < cell.Bottom(); ++y)
+            for (int x = cell.left; x < cell.Right(); ++x) {
+                const Colour c = shot.At(x, y);
+                const int red = c & 0xFF, green = c >> 8 & 0xFF, blue = c >> 16 & 0xFF;
+                pixels += blue > 150 && red < 80 && green < 80;
             }
         return pixels;
     };
@@ -207,38 +180,39 @@ TEST_F(InboxTest, AMessageWithACodeShowsItEmphasizedWithAHintAndKeepsItsText) {
 TEST_F(InboxTest, TheMessageMenuCopiesTheCodeOrTheMessageAndARightPressCopiesNothing) {
     ListMessagesOfRow(0);
     ClickRow(kMessageList, 1);
-    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    driver::SetClipboardText("before");
 
     RightClickRow(kMessageList, 0);
-    EXPECT_EQ(MenuTexts(), (QStringList{Utf8("复制验证码 482913"), Utf8("复制短信")}));
+    EXPECT_EQ(MenuTexts(), (std::vector<std::string>{"复制验证码 482913", "复制短信"}));
     EXPECT_EQ(SelectedRow(kMainWindow, kMessageList), 0);
-    EXPECT_EQ(Clipboard(), QStringLiteral("before"));  // no click was raised
+    EXPECT_EQ(Clipboard(), "before");  // no click was raised
     EXPECT_EQ(Status(), Gbk("当前短信内容已成功复制"));
     Choose("复制验证码 482913");
-    EXPECT_EQ(Clipboard(), QStringLiteral("482913"));
+    EXPECT_EQ(Clipboard(), "482913");
     EXPECT_EQ(Status(), Gbk("已复制验证码：482913"));
 
     RightClickRow(kMessageList, 1);
-    EXPECT_EQ(MenuTexts(), QStringList{Utf8("复制短信")});
+    EXPECT_EQ(MenuTexts(), std::vector<std::string>{"复制短信"});
     Choose("复制短信");
-    EXPECT_EQ(Clipboard(), Utf8(kChatMessage));
+    EXPECT_EQ(Clipboard(), kChatMessage);
     EXPECT_EQ(Status(), Gbk("当前短信内容已成功复制"));
 
     RightClickRow(kMessageList, -1);
-    EXPECT_EQ(OpenMenu(), nullptr);
+    EXPECT_FALSE(driver::OpenMenu().has_value());
     EXPECT_EQ(SelectedRow(kMainWindow, kMessageList), 1);
 }
 
 TEST_F(InboxTest, TheNumberMenuCopiesTheNumberListsItsMessagesAndOffersTheWatch) {
     RightClickRow(kNumberList, 1);
     EXPECT_EQ(MenuTexts(),
-              (QStringList{Utf8("复制号码"), Utf8("获取短信"), Utf8("自动刷新短信（每20秒）")}));
-    EXPECT_TRUE(OpenMenu()->actions()[2]->isCheckable());
-    EXPECT_FALSE(OpenMenu()->actions()[2]->isChecked());
+              (std::vector<std::string>{"复制号码", "获取短信", "自动刷新短信（每20秒）"}));
+    ASSERT_EQ(Menu().size(), 3u);
+    EXPECT_TRUE(Menu()[2].checkable);
+    EXPECT_FALSE(Menu()[2].checked);
     EXPECT_EQ(SelectedRow(kMainWindow, kNumberList), 1);
-    EXPECT_EQ(Clipboard(), QString());
+    EXPECT_EQ(Clipboard(), "");
     Choose("复制号码");
-    EXPECT_EQ(Clipboard(), QStringLiteral(" 16712345678 "));
+    EXPECT_EQ(Clipboard(), " 16712345678 ");
     EXPECT_EQ(Status(), Gbk("所选号码 16712345678 已复制"));
 
     RightClickRow(kNumberList, 0);
@@ -250,16 +224,14 @@ TEST_F(InboxTest, TheNumberMenuCopiesTheNumberListsItsMessagesAndOffersTheWatch)
 }
 
 TEST_F(InboxTest, TheMenuKeyOpensTheMenuOfTheSelectedRowOnly) {
-    QTableView* view = View(kNumberList);
-    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(0, 0), view->mapToGlobal(QPoint()));
-    QApplication::sendEvent(view, &key);
-    EXPECT_EQ(OpenMenu(), nullptr);
+    driver::PressMenuKey(kMainWindow, kNumberList);
+    EXPECT_FALSE(driver::OpenMenu().has_value());
 
     ClickRow(kNumberList, 0);
-    QApplication::sendEvent(view, &key);
-    EXPECT_EQ(MenuTexts().size(), 3);
+    driver::PressMenuKey(kMainWindow, kNumberList);
+    EXPECT_EQ(MenuTexts().size(), 3u);
     Choose("复制号码");
-    EXPECT_EQ(Clipboard(), QStringLiteral(" 12345678901 "));
+    EXPECT_EQ(Clipboard(), " 12345678901 ");
 }
 
 // ---- Watching a number ----------------------------------------------------------------------
@@ -267,36 +239,35 @@ TEST_F(InboxTest, TheMenuKeyOpensTheMenuOfTheSelectedRowOnly) {
 TEST_F(InboxTest, AWatchListsAtOnceThenCopiesTheCodeOfAMessageThatArrivesLater) {
     StartWatchOfRow(0);
     EXPECT_EQ(GetCellText(kMainWindow, kMessageList, 0, 1), Gbk(kCodeMessage));
-    EXPECT_TRUE(gui::WaitUntil([] { return CountdownShown("12345678901"); })) << Status().str();
+    EXPECT_TRUE(driver::WaitUntil([] { return CountdownShown("12345678901"); })) << Status().str();
 
     // A read that fails leaves the list as it was; the watch goes on.
     Route unavailable;
     unavailable.status = 503;
     Sites().primary.Set(kWatchedPath, unavailable);
     const std::size_t failedFrom = Reads(kWatchedPath);
-    ASSERT_TRUE(gui::WaitUntil([&] { return Reads(kWatchedPath) >= failedFrom + 2; }));
+    ASSERT_TRUE(driver::WaitUntil([&] { return Reads(kWatchedPath) >= failedFrom + 2; }));
     EXPECT_EQ(GetCellText(kMainWindow, kMessageList, 0, 1), Gbk(kCodeMessage));
 
     Sites().primary.Set(kWatchedPath, Route::Content(kArrivedPage));
-    ASSERT_TRUE(gui::WaitUntil([] { return Clipboard() == QStringLiteral("775533"); }));
+    ASSERT_TRUE(driver::WaitUntil([] { return Clipboard() == "775533"; }));
     EXPECT_EQ(Status(), Gbk("收到新验证码：775533（已复制）"));
     EXPECT_EQ(ListRows(kMessageList),
               (std::vector<std::vector<Text>>{{Gbk("新1"), Gbk(kArrivedMessage), Gbk("10:03")},
                                               {Gbk("2"), Gbk(kCodeMessage), Gbk("10:00")},
                                               {Gbk("3"), Gbk(kChatMessage), Gbk("09:58")}}));
-    const QAbstractItemModel* model = View(kMessageList)->model();
-    EXPECT_TRUE(model->index(0, 1).data(Qt::ForegroundRole).isValid());
-    EXPECT_FALSE(model->index(1, 1).data(Qt::ForegroundRole).isValid());
+    EXPECT_TRUE(driver::RowMarked(kMainWindow, kMessageList, 0));
+    EXPECT_FALSE(driver::RowMarked(kMainWindow, kMessageList, 1));
 
     // The code is copied once: what the user copies next stays on the clipboard.
-    QGuiApplication::clipboard()->setText(QStringLiteral("mine"));
+    driver::SetClipboardText("mine");
     const std::size_t after = Reads(kWatchedPath);
-    ASSERT_TRUE(gui::WaitUntil([&] { return Reads(kWatchedPath) >= after + 2; }));
-    EXPECT_EQ(Clipboard(), QStringLiteral("mine"));
+    ASSERT_TRUE(driver::WaitUntil([&] { return Reads(kWatchedPath) >= after + 2; }));
+    EXPECT_EQ(Clipboard(), "mine");
 
     RightClickRow(kNumberList, 0);
-    ASSERT_EQ(MenuTexts().size(), 3);
-    EXPECT_TRUE(OpenMenu()->actions()[2]->isChecked());
+    ASSERT_EQ(Menu().size(), 3u);
+    EXPECT_TRUE(Menu()[2].checked);
     Choose("自动刷新短信（每20秒）");
     EXPECT_EQ(Status(), Gbk("已停止自动刷新 12345678901"));
 }
@@ -341,7 +312,7 @@ TEST_P(WatchEnd, NoReadStartsAfterTheEndAndAReadUnderWayWritesNothing) {
     held.heldUntil = answer.get_future().share();
     Sites().primary.Set(kWatchedPath, held);
     const std::size_t started = Reads(kWatchedPath);
-    ASSERT_TRUE(gui::WaitUntil([&] { return Reads(kWatchedPath) > started; }));
+    ASSERT_TRUE(driver::WaitUntil([&] { return Reads(kWatchedPath) > started; }));
 
     End(GetParam().ending);
     if (GetParam().status) {
@@ -356,10 +327,10 @@ TEST_P(WatchEnd, NoReadStartsAfterTheEndAndAReadUnderWayWritesNothing) {
     EXPECT_EQ(Reads(kWatchedPath), ended);
     EXPECT_EQ(ListRows(kMessageList), rows);
     EXPECT_EQ(Status(), status);  // neither the code nor a count-down
-    EXPECT_NE(Clipboard(), QStringLiteral("775533"));
+    EXPECT_NE(Clipboard(), "775533");
     RightClickRow(kNumberList, 0);
-    ASSERT_EQ(MenuTexts().size(), 3);
-    EXPECT_FALSE(OpenMenu()->actions()[2]->isChecked());
+    ASSERT_EQ(Menu().size(), 3u);
+    EXPECT_FALSE(Menu()[2].checked);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -374,13 +345,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(InboxTest, ListingTheWatchedNumberAgainKeepsTheWatchAndItsMarks) {
     StartWatchOfRow(0);
     Sites().primary.Set(kWatchedPath, Route::Content(kArrivedPage));
-    ASSERT_TRUE(gui::WaitUntil([] { return Clipboard() == QStringLiteral("775533"); }));
+    ASSERT_TRUE(driver::WaitUntil([] { return Clipboard() == "775533"; }));
 
     ListMessagesOfRow(0);
     EXPECT_EQ(GetCellText(kMainWindow, kMessageList, 0, 0), Gbk("新1"));
     EXPECT_EQ(GetCellText(kMainWindow, kMessageList, 1, 0), Gbk("2"));
     const std::size_t listed = Reads(kWatchedPath);
-    ASSERT_TRUE(gui::WaitUntil([&] { return Reads(kWatchedPath) > listed; }));
+    ASSERT_TRUE(driver::WaitUntil([&] { return Reads(kWatchedPath) > listed; }));
 }
 
 class ShortWatchTest : public InboxTest {
@@ -394,14 +365,14 @@ class ShortWatchTest : public InboxTest {
 
 TEST_F(ShortWatchTest, AWatchEndsByItselfWhenItsTimeIsUp) {
     StartWatchOfRow(0);
-    ASSERT_TRUE(gui::WaitUntil([] { return Status() == Gbk("已停止自动刷新 12345678901"); }));
+    ASSERT_TRUE(driver::WaitUntil([] { return Status() == Gbk("已停止自动刷新 12345678901"); }));
     // The thread says so after its last read has ended.
     const std::size_t ended = Reads(kWatchedPath);
     ASSERT_TRUE(WatchThreadsFinished());
     EXPECT_EQ(Reads(kWatchedPath), ended);
     RightClickRow(kNumberList, 0);
-    ASSERT_EQ(MenuTexts().size(), 3);
-    EXPECT_FALSE(OpenMenu()->actions()[2]->isChecked());
+    ASSERT_EQ(Menu().size(), 3u);
+    EXPECT_FALSE(Menu()[2].checked);
 }
 
 class SlowWatchTest : public InboxTest {
@@ -419,7 +390,7 @@ class SlowWatchTest : public InboxTest {
 TEST_F(SlowWatchTest, StartingAWatchReadsThePageOnceTheListingsRead) {
     const std::size_t before = Reads(kWatchedPath);
     StartWatchOfRow(0);
-    ASSERT_TRUE(gui::WaitUntil([] { return CountdownShown("12345678901"); })) << Status().str();
+    ASSERT_TRUE(driver::WaitUntil([] { return CountdownShown("12345678901"); })) << Status().str();
     EXPECT_EQ(Reads(kWatchedPath), before + 1);
     EXPECT_EQ(GetCellText(kMainWindow, kMessageList, 0, 1), Gbk(kCodeMessage));
 }
@@ -428,18 +399,18 @@ TEST_F(InboxTest, StartingAWatchOfAnotherNumberEndsTheFirst) {
     StartWatchOfRow(0);
     StartWatchOfRow(1);
     // The first watch's thread finishes; the second goes on reading its own number only.
-    ASSERT_TRUE(gui::WaitUntil([] { return RunningWorkerThreads() == 1; }));
+    ASSERT_TRUE(driver::WaitUntil([] { return RunningWorkerThreads() == 1; }));
     const std::size_t first = Reads(kWatchedPath);
     const std::size_t other = Reads(kOtherPath);
-    ASSERT_TRUE(gui::WaitUntil([&] { return Reads(kOtherPath) >= other + 2; }));
+    ASSERT_TRUE(driver::WaitUntil([&] { return Reads(kOtherPath) >= other + 2; }));
     EXPECT_EQ(Reads(kWatchedPath), first);
-    EXPECT_TRUE(gui::WaitUntil([] { return CountdownShown("16712345678"); })) << Status().str();
+    EXPECT_TRUE(driver::WaitUntil([] { return CountdownShown("16712345678"); })) << Status().str();
 
     for (const auto& [row, watched] : {std::pair{0, false}, std::pair{1, true}}) {
         RightClickRow(kNumberList, row);
-        ASSERT_EQ(MenuTexts().size(), 3);
-        EXPECT_EQ(OpenMenu()->actions()[2]->isChecked(), watched) << "row " << row;
-        OpenMenu()->close();
+        ASSERT_EQ(Menu().size(), 3u);
+        EXPECT_EQ(Menu()[2].checked, watched) << "row " << row;
+        driver::CloseMenu();
     }
 }
 
@@ -447,10 +418,10 @@ TEST_F(InboxTest, TheWatchItemIsDisabledOnACellWithoutANumber) {
     const int row = InsertRow(kMainWindow, kNumberList);
     SetCellText(kMainWindow, kNumberList, row, 1, Gbk("号码已下架"));
     RightClickRow(kNumberList, row);
-    ASSERT_EQ(MenuTexts().size(), 3);
-    EXPECT_TRUE(OpenMenu()->actions()[0]->isEnabled());
-    EXPECT_TRUE(OpenMenu()->actions()[1]->isEnabled());
-    EXPECT_FALSE(OpenMenu()->actions()[2]->isEnabled());
+    ASSERT_EQ(Menu().size(), 3u);
+    EXPECT_TRUE(Menu()[0].enabled);
+    EXPECT_TRUE(Menu()[1].enabled);
+    EXPECT_FALSE(Menu()[2].enabled);
 }
 
 // Without a first listing to compare with, the watch's first good read stands in for it: what
@@ -463,15 +434,15 @@ TEST_F(InboxTest, AWatchWhoseFirstListingFailedTakesItsFirstGoodReadAsTheBaselin
     EXPECT_TRUE(ListRows(kMessageList).empty());
 
     Sites().primary.Set(kWatchedPath, Route::Content(kFirstPage));
-    ASSERT_TRUE(gui::WaitUntil(
+    ASSERT_TRUE(driver::WaitUntil(
         [] { return GetCellText(kMainWindow, kMessageList, 0, 1) == Gbk(kCodeMessage); }));
     EXPECT_EQ(ListRows(kMessageList),
               (std::vector<std::vector<Text>>{{Gbk("1"), Gbk(kCodeMessage), Gbk("10:00")},
                                               {Gbk("2"), Gbk(kChatMessage), Gbk("09:58")}}));
-    EXPECT_EQ(Clipboard(), QString());
+    EXPECT_EQ(Clipboard(), "");
 
     Sites().primary.Set(kWatchedPath, Route::Content(kArrivedPage));
-    ASSERT_TRUE(gui::WaitUntil([] { return Clipboard() == QStringLiteral("775533"); }));
+    ASSERT_TRUE(driver::WaitUntil([] { return Clipboard() == "775533"; }));
     EXPECT_EQ(GetCellText(kMainWindow, kMessageList, 0, 0), Gbk("新1"));
     EXPECT_EQ(GetCellText(kMainWindow, kMessageList, 1, 0), Gbk("2"));
 }
@@ -490,13 +461,13 @@ class HeldStatusTest : public InboxTest {
 // many ticks pass meanwhile, and then the count-down takes the line back.
 TEST_F(HeldStatusTest, AnotherTextKeepsTheStatusLineForTheHold) {
     StartWatchOfRow(0);
-    ASSERT_TRUE(gui::WaitUntil([] { return CountdownShown("12345678901"); })) << Status().str();
+    ASSERT_TRUE(driver::WaitUntil([] { return CountdownShown("12345678901"); })) << Status().str();
 
     ClickRow(kNumberList, 1);
     const auto copied = std::chrono::steady_clock::now();
     const Text confirmation = Gbk("所选号码 16712345678 已复制");
     ASSERT_EQ(Status(), confirmation);
-    ASSERT_TRUE(gui::WaitUntil([&] { return Status() != confirmation; }));
+    ASSERT_TRUE(driver::WaitUntil([&] { return Status() != confirmation; }));
     EXPECT_GE(std::chrono::steady_clock::now() - copied, kHold);
     EXPECT_TRUE(CountdownShown("12345678901")) << Status().str();
 }
@@ -514,7 +485,7 @@ TEST_F(InboxTest, AReadWaitsForTheWorkersListingWhileTheUserClicks) {
         listing = false;
     });
     // Once the worker's request has arrived, no read of the watch starts until it is answered.
-    ASSERT_TRUE(gui::WaitUntil([] {
+    ASSERT_TRUE(driver::WaitUntil([] {
         for (const auto& request : Sites().primary.Requests())
             if (request.target == "/dl/1.html") return true;
         return false;
@@ -527,11 +498,11 @@ TEST_F(InboxTest, AReadWaitsForTheWorkersListingWhileTheUserClicks) {
         if (listing) {
             EXPECT_LE(Reads(kWatchedPath), during + 1);  // one may have begun before
         }
-        QTest::qWait(30);
+        driver::ProcessEventsFor(30);
     }
     worker.join();
     // Then the watch reads again, while the user goes on clicking, and the new message arrives.
-    EXPECT_TRUE(gui::WaitUntil([] {
+    EXPECT_TRUE(driver::WaitUntil([] {
         ClickRow(kMessageList, 1);
         ClickRow(kNumberList, 1);
         return GetCellText(kMainWindow, kMessageList, 0, 0) == Gbk("新1");

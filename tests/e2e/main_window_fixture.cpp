@@ -1,9 +1,5 @@
 #include "tests/e2e/main_window_fixture.h"
 
-#include <QClipboard>
-#include <QComboBox>
-#include <QGuiApplication>
-#include <QTest>
 #include <atomic>
 #include <cstdlib>
 #include <memory>
@@ -14,14 +10,13 @@
 #include "state/control_names.h"
 #include "state/window_names.h"
 #include "tests/ui/gui_harness.h"
-#include "text/code_page.h"
 #include "ui/lifecycle.h"
 #include "ui/list_operations.h"
 
 namespace smsdock {
 
 void PrintTo(const Text& text, std::ostream* out) {
-    *out << '"' << QString::fromStdU16String(GbkToUtf16String(text)).toStdString() << '"';
+    *out << '"' << gui::Utf8(text) << '"';
 }
 
 }  // namespace smsdock
@@ -35,17 +30,13 @@ void UseSites(const std::string& primary, const std::string& secondary) {
     gui::UseWindowLayer();
 }
 
-PopupCloser::PopupCloser() {
-    timer_.setInterval(10);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-        QWidget* popup = gui::OpenWindow(kUpdatePopup);
-        if (!popup) return;
-        ++shown_;
-        if (onShown_) onShown_();
-        popup->close();
-    });
-    timer_.start();
-}
+PopupCloser::PopupCloser()
+    : closer_(10, [this] {
+          if (!driver::WindowOpen(kUpdatePopup)) return;
+          ++shown_;
+          if (onShown_) onShown_();
+          driver::CloseWindow(kUpdatePopup);
+      }) {}
 
 void MainWindowTest::SetUp() {
     std::vector<EventBinding> events = MainWindowEvents(watchTiming_);
@@ -53,48 +44,37 @@ void MainWindowTest::SetUp() {
     RegisterWindow(MainWindowDescription(), std::move(events));
     RegisterWindow(UpdatePopupDescription(), {});
     ASSERT_TRUE(LoadWindow(kMainWindow));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(gui::OpenWindow(kMainWindow)));
-    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->clear();
+    ASSERT_TRUE(driver::WaitForWindow(kMainWindow));
+    driver::ClearClipboard();
 }
 
 void MainWindowTest::TearDown() {
     // No handler leaves the busy cursor behind.
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(driver::CursorShown(), driver::Cursor::kNormal);
     EXPECT_FALSE(MessageBoxShown());
-    gui::CloseAllWindows();
+    driver::CloseAllWindows();
 }
 
 void MainWindowTest::ClickControl(std::string_view control) {
-    QWidget* widget = gui::Find(kMainWindow, control);
-    ASSERT_NE(widget, nullptr) << control;
-    gui::Click(widget, QPoint(8, widget->height() / 2));
-}
-
-QTableView* MainWindowTest::List(std::string_view list) {
-    return gui::Find<QTableView>(kMainWindow, list);
-}
-
-QPoint MainWindowTest::RowPoint(QTableView* view, int row) {
-    if (row < 0) return QPoint(20, view->viewport()->height() - 5);
-    return view->visualRect(view->model()->index(row, 1)).center();
+    const driver::ControlState state = driver::Control(kMainWindow, control);
+    ASSERT_TRUE(state.exists) << control;
+    driver::Click(kMainWindow, control, {8, state.place.height / 2});
 }
 
 void MainWindowTest::ClickRow(std::string_view list, int row) {
-    QTableView* view = List(list);
-    ASSERT_NE(view, nullptr) << list;
-    gui::Click(view->viewport(), RowPoint(view, row));
+    ASSERT_TRUE(driver::Control(kMainWindow, list).exists) << list;
+    driver::ClickCell(kMainWindow, list, row);
 }
 
 void MainWindowTest::DoubleClickRow(std::string_view list, int row) {
-    QTableView* view = List(list);
-    ASSERT_NE(view, nullptr) << list;
-    gui::DoubleClick(view->viewport(), RowPoint(view, row));
+    ASSERT_TRUE(driver::Control(kMainWindow, list).exists) << list;
+    driver::DoubleClickCell(kMainWindow, list, row);
 }
 
 std::vector<std::vector<Text>> MainWindowTest::ListRows(std::string_view list) {
     std::vector<std::vector<Text>> rows;
-    const QTableView* view = List(list);
-    for (int r = 0; view && r < view->model()->rowCount(); ++r)
+    const int count = driver::List(kMainWindow, list).rows;
+    for (int r = 0; r < count; ++r)
         rows.push_back({GetCellText(kMainWindow, list, r, 0), GetCellText(kMainWindow, list, r, 1),
                         GetCellText(kMainWindow, list, r, 2)});
     return rows;
@@ -102,8 +82,8 @@ std::vector<std::vector<Text>> MainWindowTest::ListRows(std::string_view list) {
 
 std::vector<std::pair<Text, int>> MainWindowTest::Items() {
     std::vector<std::pair<Text, int>> items;
-    const auto* combo = gui::Find<QComboBox>(kMainWindow, kPageSelector);
-    for (int i = 0; combo && i < combo->count(); ++i)
+    const int count = driver::Combo(kMainWindow, kPageSelector).items;
+    for (int i = 0; i < count; ++i)
         items.emplace_back(GetItemText(kMainWindow, kPageSelector, i),
                            GetItemValue(kMainWindow, kPageSelector, i));
     return items;
@@ -115,7 +95,7 @@ bool MainWindowTest::RunOnWorker(void (*routine)(), int timeoutMs) {
         routine();
         done->store(true);
     });
-    const bool ended = gui::WaitUntil([&] { return done->load(); }, timeoutMs);
+    const bool ended = driver::WaitUntil([&] { return done->load(); }, timeoutMs);
     // A worker that hangs is left behind rather than hanging the test with it.
     if (ended) {
         worker.join();
@@ -126,7 +106,7 @@ bool MainWindowTest::RunOnWorker(void (*routine)(), int timeoutMs) {
 }
 
 bool MainWindowTest::MessageBoxShown() {
-    return gui::OpenMessageBox() != nullptr;
+    return driver::OpenMessageBox().has_value();
 }
 
 }  // namespace smsdock::e2e

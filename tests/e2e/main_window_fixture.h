@@ -1,25 +1,23 @@
 #pragma once
 
 // The program's main window, loaded with its own event table (all but the created event, so no
-// start-up worker runs), driven on the offscreen platform against loopback number sites.
+// start-up worker runs), driven through the test driver against loopback number sites.
 //
 // The site settings are read once per process, so each test program points them at its sites
 // in a global environment, before any test can make the program read them.
 
 #include <gtest/gtest.h>
 
-#include <QPoint>
-#include <QTableView>
-#include <QTimer>
 #include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "retrieval/message_watch.h"
-#include "tests/ui/gui_harness.h"
 #include "text/text.h"
+#include "ui/test_driver.h"
 
 namespace smsdock {
 
@@ -34,22 +32,22 @@ namespace smsdock::e2e {
 // initialises the window layer on the calling thread (offscreen unless told otherwise).
 void UseSites(const std::string& primary, const std::string& secondary);
 
-// Closes the update pop-up whenever it is open, from a timer that also runs inside a modal
-// load of it, so that the load returns. `onShown` runs first, each time, while the pop-up is
-// still open.
+// Closes the update pop-up whenever it is open, from a repeating action that also runs inside a
+// modal load of it, so that the load returns. `onShown` runs first, each time, while the pop-up
+// is still open.
 class PopupCloser {
   public:
     PopupCloser();
     void OnShown(std::function<void()> onShown) { onShown_ = std::move(onShown); }
     // A paused closer leaves the pop-up open.
-    void Pause() { timer_.stop(); }
-    void Resume() { timer_.start(); }
+    void Pause() { closer_.Stop(); }
+    void Resume() { closer_.Start(); }
     int Shown() const { return shown_; }
 
   private:
-    QTimer timer_;
     std::function<void()> onShown_;
     int shown_ = 0;
+    driver::RepeatingAction closer_;
 };
 
 class MainWindowTest : public ::testing::Test {
@@ -70,7 +68,7 @@ class MainWindowTest : public ::testing::Test {
     static std::vector<std::pair<Text, int>> Items();
     // Runs `routine` on a thread of its own while this thread dispatches events; whether it
     // ended in time.
-    static bool RunOnWorker(void (*routine)(), int timeoutMs = gui::kGenerousWaitMs);
+    static bool RunOnWorker(void (*routine)(), int timeoutMs = driver::kGenerousWaitMs);
 
     // Whether an error or information box is open.
     static bool MessageBoxShown();
@@ -78,10 +76,6 @@ class MainWindowTest : public ::testing::Test {
     PopupCloser popups_;
     // The clock of a watch started in the window; a test may shorten it before SetUp runs.
     WatchTiming watchTiming_;
-
-  private:
-    static QTableView* List(std::string_view list);
-    static QPoint RowPoint(QTableView* view, int row);
 };
 
 }  // namespace smsdock::e2e

@@ -3,10 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QThread>
-#include <QTimer>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -26,6 +22,7 @@
 #include "ui/lifecycle.h"
 #include "ui/list_operations.h"
 #include "ui/properties.h"
+#include "ui/test_driver.h"
 
 namespace smsdock::e2e {
 namespace {
@@ -91,7 +88,7 @@ class RetrievalTest : public MainWindowTest {
     }
 
     static Text Status() { return Caption(kMainWindow, kStatusLine); }
-    static QString Clipboard() { return QGuiApplication::clipboard()->text(); }
+    static std::string Clipboard() { return driver::ClipboardText(); }
 
   private:
     std::size_t primarySeen_ = 0;
@@ -112,7 +109,7 @@ TEST_F(RetrievalTest, DomesticSwitchListsPageOneRebuildsTheSelectorAndWaitsForTh
     std::vector<AtPopup> atPopup;
     popups_.OnShown([&] {
         atPopup.push_back({ListRows(kNumberList), Caption(kMainWindow, kPlatformStatus),
-                           QGuiApplication::overrideCursor() != nullptr});
+                           driver::CursorShown() != driver::Cursor::kNormal});
     });
 
     ClickControl(kDomesticRadio);  // already checked; the click still counts
@@ -147,19 +144,17 @@ TEST_F(RetrievalTest, DomesticSwitchGoesOnAtOnceWhenThePopupIsAlreadyOpen) {
     // Should the switch wait for the pop-up after all, it waits in an event loop of its own (the
     // test itself runs none): this closes the pop-up from inside that loop, and the test fails.
     bool closedByTest = false;
-    QTimer rescue;
-    QObject::connect(&rescue, &QTimer::timeout, [&] {
-        if (QThread::currentThread()->loopLevel() == 0) return;
+    driver::RepeatingAction rescue(10, [&] {
+        if (driver::EventLoopLevel() == 0) return;
         closedByTest = true;
-        if (QWidget* popup = gui::OpenWindow(kUpdatePopup)) popup->close();
+        driver::CloseWindow(kUpdatePopup);
     });
-    rescue.start(10);
 
     ClickControl(kDomesticRadio);
-    rescue.stop();
+    rescue.Stop();
 
     EXPECT_FALSE(closedByTest);
-    EXPECT_NE(gui::OpenWindow(kUpdatePopup), nullptr);
+    EXPECT_TRUE(driver::WindowOpen(kUpdatePopup));
     EXPECT_EQ(ListRows(kNumberList), DomesticRows());
     popups_.Resume();
 }
@@ -271,12 +266,12 @@ TEST_F(RetrievalTest, AListingTheUserStartsWhileTheWorkerListsIsNeverMixedWithIt
         LoadFirstDomesticPage();
         done = true;
     });
-    ASSERT_TRUE(gui::WaitUntil([&] { return !NewRequests(Sites().primary).empty(); }));
+    ASSERT_TRUE(driver::WaitUntil([&] { return !NewRequests(Sites().primary).empty(); }));
     ClickControl(kForeignRadio);
     EXPECT_EQ(ListRows(kNumberList), foreignRows);
-    ASSERT_TRUE(gui::WaitUntil([&] { return done.load(); }));
+    ASSERT_TRUE(driver::WaitUntil([&] { return done.load(); }));
     worker.join();
-    QCoreApplication::processEvents();
+    driver::ProcessEvents();
 
     EXPECT_EQ(ListRows(kNumberList), foreignRows);
     EXPECT_TRUE(Items().empty());
@@ -352,7 +347,7 @@ TEST_F(RetrievalTest, EachRetrievalReplacesTheMessagesOfTheLast) {
               GbkRows({{"1", "G-204481 is your verification code.", "刚刚"}}));
     // The double-click's first press copied the number; the retrieval's status replaced the
     // confirmation.
-    EXPECT_EQ(Clipboard(), QString::fromUtf8(" 16712345678 "));
+    EXPECT_EQ(Clipboard(), " 16712345678 ");
     EXPECT_EQ(Status(), Gbk(kMessageStatus));
 
     Sites().primary.Set("/message/16712345678.html", Route::Content(kNoMessages));
@@ -385,12 +380,12 @@ TEST_F(RetrievalTest, ClickingARowCopiesItsCellAndConfirmsWhatTheClipboardHolds)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.list) + " row " + std::to_string(c.row));
-        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        driver::SetClipboardText("before");
         SetCaption(kMainWindow, kStatusLine, Text());
 
         ClickRow(c.list, c.row);
 
-        EXPECT_EQ(Clipboard(), QString::fromUtf8(c.clipboard));
+        EXPECT_EQ(Clipboard(), c.clipboard);
         EXPECT_EQ(Status(), Gbk(c.status));
     }
 }

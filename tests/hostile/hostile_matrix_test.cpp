@@ -10,9 +10,6 @@
 #include <unistd.h>
 #include <zlib.h>
 
-#include <QElapsedTimer>
-#include <QImage>
-#include <QMessageBox>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -41,7 +38,9 @@
 #include "tests/ui/gui_harness.h"
 #include "text/text_ops.h"
 #include "ui/list_operations.h"
+#include "ui/message_box.h"
 #include "ui/pictures.h"
+#include "ui/test_driver.h"
 #include "ui/url_opener.h"
 
 namespace smsdock::e2e {
@@ -117,6 +116,20 @@ long long ResidentKib() {
 void ResetPeak() {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
+
+// Milliseconds since it was made or restarted.
+class Stopwatch {
+  public:
+    long long ElapsedMs() const {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now() - start_)
+            .count();
+    }
+    void Restart() { start_ = std::chrono::steady_clock::now(); }
+
+  private:
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
 
 // ---- The hostile answers ------------------------------------------------------------------
 
@@ -337,19 +350,17 @@ class HostileServer : public MainWindowTest, public ::testing::WithParamInterfac
             done->store(true);
         });
         int boxes = 0;
-        QMessageBox* answered = nullptr;
         const auto serve = [&] {
-            if (QMessageBox* box = gui::OpenMessageBox(); box && box != answered) {
+            if (driver::OpenMessageBox()) {
                 ++boxes;
-                answered = box;
-                box->accept();
+                if (!driver::PressMessageBoxButton(kIdOk)) driver::CloseMessageBox();
             }
             return done->load();
         };
-        const bool ended = gui::WaitUntil(serve, timeoutMs);
+        const bool ended = driver::WaitUntil(serve, timeoutMs);
         // A late worker is still served to its end (ctest's time-out bounds that): left
         // running, it would call into the window layer while the process tears it down.
-        while (!ended && !gui::WaitUntil(serve, 60'000)) {
+        while (!ended && !driver::WaitUntil(serve, 60'000)) {
         }
         worker.join();
         return ended ? boxes : -1;
@@ -363,23 +374,21 @@ TEST_P(HostileServer, EndsAsItsCaseSaysAndLeavesTheWindowUsable) {
         SetUrlOpener([&opened](const Text& url) { opened.push_back(url); });
     ResetPeak();
     const long long startKib = ResidentKib();
-    QElapsedTimer clock;
-    clock.start();
+    const Stopwatch clock;
     c.arrange();
 
     // The listing: the domestic switch lists page 1 and rebuilds the selector.
-    QElapsedTimer listingClock;
-    listingClock.start();
+    Stopwatch listingClock;
     ClickControl(kDomesticRadio);
-    const qint64 listingMs = listingClock.elapsed();
+    const long long listingMs = listingClock.ElapsedMs();
     const std::size_t listed = ListRows(kNumberList).size();
     const std::size_t pages = Items().size();
 
     // The same page listed from a worker thread, as the start-up check lists it: its rows reach
     // the window thread in one piece, so it costs about what the switch did.
-    listingClock.restart();
+    listingClock.Restart();
     const bool workerEnded = RunOnWorker(&LoadFirstDomesticPage, 300'000);
-    const qint64 workerListingMs = listingClock.elapsed();
+    const long long workerListingMs = listingClock.ElapsedMs();
     const std::size_t listedByWorker = ListRows(kNumberList).size();
 
     // The messages of a number.
@@ -394,19 +403,18 @@ TEST_P(HostileServer, EndsAsItsCaseSaysAndLeavesTheWindowUsable) {
     const int checkBoxes = RunCheckOnWorker(300'000);
     const std::size_t listedByCheck = ListRows(kNumberList).size();
 
-    // A picture, fetched and shown as the notice picture is.
+    // A picture, fetched and shown as the notice picture is; the box holds it if it could be
+    // decoded.
     const Bytes picture = FetchPicture(Text(hostile->Url("/picture.png")));
-    QElapsedTimer decodeClock;
-    decodeClock.start();
+    const Stopwatch decodeClock;
     SetPicture(kMainWindow, kNoticePicture, picture);
-    const bool decoded =
-        !QImage::fromData(picture.data(), static_cast<int>(picture.size())).isNull();
-    const qint64 decodeMs = decodeClock.elapsed();
+    const bool decoded = driver::PictureSize(kMainWindow, kNoticePicture) != driver::Size{};
+    const long long decodeMs = decodeClock.ElapsedMs();
 
     // How the page's own exchange ends.
     const HttpOutcome ending = FetchWithOutcome(Text(hostile->Url("/dl/1.html")));
 
-    const qint64 elapsed = clock.elapsed();
+    const long long elapsed = clock.ElapsedMs();
     const long long peak = PeakKib();
 
     std::ostringstream outcome;

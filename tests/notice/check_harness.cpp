@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QElapsedTimer>
-#include <QTest>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -17,7 +15,7 @@
 #include "state/window_names.h"
 #include "tests/ui/gui_harness.h"
 #include "ui/lifecycle.h"
-#include "ui/qt_text.h"
+#include "ui/message_box.h"
 #include "ui/url_opener.h"
 
 namespace smsdock::testing {
@@ -30,7 +28,7 @@ void FailOnEndProgram() {
     std::_Exit(1);
 }
 
-constexpr int kCheckTimeoutMs = gui::kGenerousWaitMs;
+constexpr auto kCheckTimeout = std::chrono::milliseconds(driver::kGenerousWaitMs);
 
 }  // namespace
 
@@ -43,23 +41,23 @@ void LoadMainWindowWithoutWorker() {
     RegisterWindow(MainWindowDescription(), std::move(events));
     RegisterWindow(UpdatePopupDescription(), {});
     ASSERT_TRUE(LoadWindow(kMainWindow));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(gui::OpenWindow(kMainWindow)));
+    ASSERT_TRUE(driver::WaitForWindow(kMainWindow));
 }
 
 void CloseWindows() {
-    gui::CloseAllWindows();
+    driver::CloseAllWindows();
 }
 
 UrlLog::UrlLog(std::vector<std::string>& events)
-    : previous_(SetUrlOpener([&events](const Text& url) {
-          events.push_back("open " + ToQString(url).toStdString());
-      })) {}
+    : previous_(SetUrlOpener(
+          [&events](const Text& url) { events.push_back("open " + gui::Utf8(url)); })) {}
 
 UrlLog::~UrlLog() {
     SetUrlOpener(previous_);
 }
 
-std::vector<std::string> RunCheck(const std::function<void(QMessageBox&)>& whileBoxOpen) {
+std::vector<std::string> RunCheck(
+    const std::function<void(const driver::MessageBoxState&)>& whileBoxOpen) {
     std::vector<std::string> events;
     UrlLog urls(events);
     auto done = std::make_shared<std::atomic<bool>>(false);
@@ -68,22 +66,20 @@ std::vector<std::string> RunCheck(const std::function<void(QMessageBox&)>& while
         done->store(true);
     });
 
-    QElapsedTimer clock;
-    clock.start();
-    while (!done->load() && clock.elapsed() < kCheckTimeoutMs) {
-        if (QMessageBox* box = gui::OpenMessageBox()) {
-            events.push_back("box " + box->windowTitle().toStdString() + "|" +
-                             box->text().toStdString());
+    const auto deadline = std::chrono::steady_clock::now() + kCheckTimeout;
+    while (!done->load() && std::chrono::steady_clock::now() < deadline) {
+        if (const auto box = driver::OpenMessageBox()) {
+            events.push_back("box " + box->caption + "|" + box->text);
             if (whileBoxOpen) whileBoxOpen(*box);
-            if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
+            driver::PressMessageBoxButton(kIdOk);
         }
-        QTest::qWait(5);
+        driver::ProcessEventsFor(5);
     }
     if (!done->load()) {
         ADD_FAILURE() << "the start-up check did not end";
-        while (QMessageBox* box = gui::OpenMessageBox())
-            box->close();
-        gui::WaitUntil([&] { return done->load(); }, 2000);
+        while (driver::CloseMessageBox()) {
+        }
+        driver::WaitUntil([&] { return done->load(); }, 2000);
     }
     if (done->load()) {
         worker.join();

@@ -5,13 +5,13 @@
 // recorded in order: pages handed to the URL opener and message boxes, which are answered
 // with OK.
 
-#include <QMessageBox>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "tests/notice/notice_fixture.h"
 #include "text/text.h"
+#include "ui/test_driver.h"
 
 namespace smsdock::testing {
 
@@ -26,7 +26,8 @@ void CloseWindows();
 // Runs RunStartupCheck on a worker and returns what happened, "open <url>" and
 // "box <caption>|<text>" in order. `whileBoxOpen` runs while a box is shown, before it is
 // answered. Fails the test when the check does not end within half a minute.
-std::vector<std::string> RunCheck(const std::function<void(QMessageBox&)>& whileBoxOpen = {});
+std::vector<std::string> RunCheck(
+    const std::function<void(const driver::MessageBoxState&)>& whileBoxOpen = {});
 
 // Records the URL opener's calls while it lives.
 class UrlLog {

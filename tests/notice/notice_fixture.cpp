@@ -1,24 +1,20 @@
 #include "tests/notice/notice_fixture.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <cstdlib>
 
 #include "demo/pages.h"
+#include "demo/pictures.h"
 #include "state/site_paths.h"
 
 namespace smsdock::testing {
 
 namespace {
 
-std::string PngOf(QSize size, Qt::GlobalColor colour) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png.toStdString();
+// A PNG of one colour (0x00BBGGRR).
+std::string PngOf(driver::Size size, std::uint32_t colour) {
+    const std::vector<std::uint8_t> png =
+        demo::PlainPicture(demo::PictureFormat::kPng, size.width, size.height, colour);
+    return std::string(png.begin(), png.end());
 }
 
 void Add(std::string& html, const char* key, const std::optional<std::string>& value,
@@ -54,9 +50,9 @@ NoticeSites& NoticeSites::Get() {
 NoticeSites::NoticeSites() {
     server_.Set(std::string(kNoticeBlogPath), Route::Content(""));
     server_.Set("/pictures/notice.png",
-                Route::Content(PngOf(kNoticePictureSize, Qt::blue), "image/png"));
+                Route::Content(PngOf(kNoticePictureSize, 0xFF0000), "image/png"));
     server_.Set("/pictures/advert.png",
-                Route::Content(PngOf(kAdvertPictureSize, Qt::green), "image/png"));
+                Route::Content(PngOf(kAdvertPictureSize, 0x00FF00), "image/png"));
     demo::ContentSettings listing;
     listing.numbersPerPage = kNumbersPerPage;
     server_.Set("/dl/1.html", Route::Content(*demo::ListingPage(listing, demo::Platform::Domestic,

@@ -4,11 +4,11 @@
 // blog's post, the first domestic listing page of the number site and two pictures. Tests vary
 // the post; everything else stays put.
 
-#include <QSize>
 #include <optional>
 #include <string>
 
 #include "tests/support/test_server.h"
+#include "ui/test_driver.h"
 
 namespace smsdock::testing {
 
@@ -37,8 +37,8 @@ class NoticeSites {
     static NoticeSites& Get();
 
     static constexpr const char* kArticleOrigin = "https://articles.invalid";
-    static constexpr QSize kNoticePictureSize{10, 7};
-    static constexpr QSize kAdvertPictureSize{12, 5};
+    static constexpr driver::Size kNoticePictureSize{10, 7};
+    static constexpr driver::Size kAdvertPictureSize{12, 5};
     static constexpr int kNumbersPerPage = 20;
 
     // A post with the current version, a notice, both pictures from this server, a link, a

@@ -16,11 +16,6 @@
 //   notice_probe close    the check starts on a worker and the window is closed 300 ms later,
 //                         while the worker still waits for the notice site
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QMessageBox>
-#include <QTableView>
-#include <QTimer>
 #include <atomic>
 #include <cstdio>
 #include <string>
@@ -35,11 +30,11 @@
 #include "state/globals.h"
 #include "state/window_names.h"
 #include "tests/ui/gui_harness.h"
-#include "ui/controls.h"
 #include "ui/lifecycle.h"
 #include "ui/list_operations.h"
+#include "ui/message_box.h"
 #include "ui/properties.h"
-#include "ui/qt_text.h"
+#include "ui/test_driver.h"
 #include "ui/url_opener.h"
 
 namespace smsdock {
@@ -54,8 +49,9 @@ std::atomic<bool> checkReturned{false};
 Text privacyHint;
 
 int Rows() {
-    auto* list = gui::Find<QTableView>(kMainWindow, kNumberList);
-    return list ? list->model()->rowCount() : -1;
+    return driver::Control(kMainWindow, kNumberList).exists
+               ? driver::List(kMainWindow, kNumberList).rows
+               : -1;
 }
 
 void ReportAtExit() {
@@ -68,8 +64,8 @@ std::string StateLine(std::string_view control, const std::string& value) {
 }
 
 std::string PictureState(std::string_view box) {
-    const QImage& picture = gui::Find<PictureBox>(kMainWindow, box)->Picture();
-    return StateLine(box, std::to_string(picture.width()) + "x" + std::to_string(picture.height()) +
+    const driver::Size picture = driver::PictureSize(kMainWindow, box);
+    return StateLine(box, std::to_string(picture.width) + "x" + std::to_string(picture.height) +
                               (Visible(kMainWindow, box) ? " shown" : " hidden"));
 }
 
@@ -79,29 +75,27 @@ void ReportAndClose() {
     Say(PictureState(kNoticePicture));
     Say(PictureState(kAdvertPicture));
     Say(StateLine(kAdvertTimer, std::to_string(Period(kMainWindow, kAdvertTimer))));
-    Say(std::string("state popup ") + (gui::OpenWindow(kUpdatePopup) ? "open" : "none"));
+    Say(std::string("state popup ") + (driver::WindowOpen(kUpdatePopup) ? "open" : "none"));
     const Text notice = Caption(kMainWindow, kNoticeLabel);
-    Say(StateLine(kNoticeLabel, notice == privacyHint ? std::string("privacy hint")
-                                                      : ToQString(notice).toStdString()));
-    gui::CloseAllWindows();
+    Say(StateLine(kNoticeLabel,
+                  notice == privacyHint ? std::string("privacy hint") : gui::Utf8(notice)));
+    driver::CloseAllWindows();
 }
 
-// Answers message boxes and notices the end of the check, on the window thread.
+// Answers message boxes and notices the end of the check, on the window thread, for as long as
+// the process lasts.
 void Watch() {
-    auto* poll = new QTimer(qApp);  // owned by the application
-    QObject::connect(poll, &QTimer::timeout, [poll] {
-        if (QMessageBox* box = gui::OpenMessageBox()) {
-            QWidget* owner = box->parentWidget();
-            Say("box " + box->windowTitle().toStdString() + "|" + box->text().toStdString() +
-                "|owner " + (owner ? owner->objectName().toStdString() : "none") + "|rows " +
+    static driver::RepeatingAction poll(10, [] {
+        if (const auto box = driver::OpenMessageBox()) {
+            Say("box " + box->caption + "|" + box->text + "|owner " +
+                (box->owner.empty() ? std::string("none") : box->owner) + "|rows " +
                 std::to_string(Rows()));
-            box->button(QMessageBox::Ok)->click();
+            driver::PressMessageBoxButton(kIdOk);
         } else if (checkReturned.exchange(false)) {
-            poll->stop();
+            poll.Stop();
             ReportAndClose();
         }
     });
-    poll->start(10);
 }
 
 void CheckCreated() {
@@ -122,9 +116,9 @@ void CloseCreated() {
         RunStartupCheck();
         Say("check returned");
     }).detach();
-    QTimer::singleShot(300, [] {
+    driver::RunLater(300, [] {
         Say("closing");
-        gui::CloseAllWindows();
+        driver::CloseAllWindows();
     });
 }
 
@@ -135,7 +129,7 @@ void ColourTick() {
     const Colour colour = TextColour(kMainWindow, kStatusLine);
     Say("colour " + std::to_string(colour & 0xFF) + " " + std::to_string(colour >> 8 & 0xFF) + " " +
         std::to_string(colour >> 16 & 0xFF));
-    if (ticks == 3) QTimer::singleShot(0, [] { gui::CloseAllWindows(); });
+    if (ticks == 3) driver::RunLater(0, [] { driver::CloseAllWindows(); });
 }
 
 void ColoursCreated() {
@@ -164,7 +158,7 @@ int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     RunWindowLayerProgram(argc, argv, [mode] {
         InitialiseWindowLayer();
-        SetUrlOpener([](const Text& url) { Say("open " + ToQString(url).toStdString()); });
+        SetUrlOpener([](const Text& url) { Say("open " + gui::Utf8(url)); });
         return StartRoutine(Events(mode));
     });
 }

@@ -10,7 +10,7 @@
 #include "state/globals.h"
 #include "state/window_names.h"
 #include "tests/notice/check_harness.h"
-#include "tests/ui/gui_harness.h"
+#include "ui/test_driver.h"
 
 namespace smsdock {
 namespace {
@@ -37,7 +37,7 @@ TEST(PictureLinkTest, PressOpensOnlyAWebLink) {
         std::vector<std::string> events;
         {
             testing::UrlLog urls(events);
-            gui::Press(gui::Find(kMainWindow, kNoticePicture), QPoint(30, 40));
+            driver::Press(kMainWindow, kNoticePicture, {30, 40});
         }
         EXPECT_EQ(events, c.opened);
     }

@@ -5,11 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QClipboard>
-#include <QGuiApplication>
-
 #include "tests/ui/gui_harness.h"
 #include "text/gbk_literal.h"
+#include "ui/test_driver.h"
 
 namespace smsdock {
 namespace {
@@ -24,17 +22,17 @@ TEST_F(ClipboardTest, TextComesBackExactlyAsWritten) {
                              "Tom &amp; Jerry <b>7731</b>"}) {
         SCOPED_TRACE(utf8);
         SetClipboardText(Gbk(utf8));
-        EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8(utf8));
+        EXPECT_EQ(driver::ClipboardText(), utf8);
         EXPECT_EQ(GetClipboardText(), Gbk(utf8));
     }
 }
 
 TEST_F(ClipboardTest, ReadsWhatAnotherProgramLeftAsComposedGbk) {
     // e followed by a combining acute accent, as another program may put it.
-    QGuiApplication::clipboard()->setText(QString::fromUtf16(u"caf\u0065\u0301 \u4E2D"));
+    driver::SetClipboardText("cafe\u0301 \u4E2D");
     EXPECT_EQ(GetClipboardText(), Text("caf\xA8\xA6 \xD6\xD0"));
 
-    QGuiApplication::clipboard()->clear();
+    driver::ClearClipboard();
     EXPECT_EQ(GetClipboardText(), Text());
 }
 

@@ -1,53 +1,33 @@
-// Properties and control operations of the window layer, on real widgets.
+// Properties and control operations of the window layer, on the backend's real controls.
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
-#include <QComboBox>
-#include <QHeaderView>
-#include <QImage>
-#include <QPushButton>
-#include <QTableView>
-#include <QTest>
 #include <set>
+#include <string>
 
+#include "demo/pictures.h"
 #include "tests/ui/gui_harness.h"
 #include "tests/ui/test_windows.h"
 #include "text/gbk_literal.h"
-#include "ui/controls.h"
 #include "ui/list_operations.h"
 #include "ui/pictures.h"
 #include "ui/properties.h"
+#include "ui/test_driver.h"
 
 namespace smsdock {
 namespace {
 
-using gui::Find;
+using demo::PictureFormat;
 using gui::kTestWindow;
 
-Bytes EncodedPicture(const char* format, QSize size, Qt::GlobalColor colour = Qt::red) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return Bytes(data.begin(), data.end());
-}
-
-// The distinct colours of the image's pixels inside rect.
-std::set<QRgb> ColoursIn(const QImage& image, QRect rect) {
-    std::set<QRgb> colours;
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-        for (int x = rect.left(); x <= rect.right(); ++x)
-            colours.insert(image.pixel(x, y));
-    return colours;
+Bytes EncodedPicture(PictureFormat format, driver::Size size, Colour colour = Rgb(255, 0, 0)) {
+    return demo::PlainPicture(format, size.width, size.height, colour);
 }
 
 class ControlsTest : public ::testing::Test {
   protected:
     void SetUp() override { gui::LoadTestWindow(); }
-    void TearDown() override { gui::CloseAllWindows(); }
+    void TearDown() override { driver::CloseAllWindows(); }
 };
 
 TEST_F(ControlsTest, CaptionsReadBackByteForByteAndShowAsPlainText) {
@@ -58,14 +38,14 @@ TEST_F(ControlsTest, CaptionsReadBackByteForByteAndShowAsPlainText) {
         SetCaption(kTestWindow, control, written);
         EXPECT_EQ(Caption(kTestWindow, control), written);
     }
-    EXPECT_EQ(Find<TextLabel>(kTestWindow, "透明")->ShownText(),
-              QString::fromUtf8("<b>粗体</b> & <a href=x>链</a>\u2028二\u2028三\u2028四"));
+    EXPECT_EQ(driver::Control(kTestWindow, "透明").text,
+              "<b>粗体</b> & <a href=x>链</a>\n二\n三\n四");
     // The ampersand is shown, not taken as a shortcut mark.
-    EXPECT_TRUE(Find<QPushButton>(kTestWindow, "按钮")->text().contains("&&"));
+    EXPECT_NE(driver::Control(kTestWindow, "按钮").text.find("</b> & <a"), std::string::npos);
 
     SetCaption(kTestWindow, "", Gbk("新标题"));
     EXPECT_EQ(Caption(kTestWindow, ""), Gbk("新标题"));
-    EXPECT_EQ(gui::OpenWindow(kTestWindow)->windowTitle(), QString::fromUtf8("新标题"));
+    EXPECT_EQ(driver::Window(kTestWindow).caption, "新标题");
 }
 
 TEST_F(ControlsTest, TextColourIsReadBackAndDrawn) {
@@ -74,62 +54,54 @@ TEST_F(ControlsTest, TextColourIsReadBackAndDrawn) {
     SetTextColour(kTestWindow, "标签", Rgb(18, 52, 86));
     EXPECT_EQ(TextColour(kTestWindow, "标签"), 0x563412u);
 
-    const QImage drawn = Find(kTestWindow, "标签")->grab().toImage();
-    bool found = false;
-    for (int y = 0; y < drawn.height() && !found; ++y)
-        for (int x = 0; x < drawn.width() && !found; ++x)
-            found = drawn.pixelColor(x, y) == QColor(18, 52, 86);
-    EXPECT_TRUE(found);
+    const driver::Picture drawn = driver::Grab(kTestWindow, "标签");
+    EXPECT_TRUE(drawn.ColoursIn({0, 0, drawn.width, drawn.height}).count(Rgb(18, 52, 86)));
 }
 
 TEST_F(ControlsTest, PicturesDecodePngAndJpegAndEmptyBytesLeaveAnEmptyBox) {
-    auto* box = Find<PictureBox>(kTestWindow, "图片");
-    ASSERT_NE(box, nullptr);
-    SetPicture(kTestWindow, "图片", EncodedPicture("PNG", {30, 20}));
-    EXPECT_EQ(box->Picture().size(), QSize(30, 20));
-    SetPicture(kTestWindow, "图片", EncodedPicture("JPEG", {40, 10}));
-    EXPECT_EQ(box->Picture().size(), QSize(40, 10));
+    SetPicture(kTestWindow, "图片", EncodedPicture(PictureFormat::kPng, {30, 20}));
+    EXPECT_EQ(driver::PictureSize(kTestWindow, "图片"), (driver::Size{30, 20}));
+    SetPicture(kTestWindow, "图片", EncodedPicture(PictureFormat::kJpeg, {40, 10}));
+    EXPECT_EQ(driver::PictureSize(kTestWindow, "图片"), (driver::Size{40, 10}));
 
     SetPicture(kTestWindow, "图片", Bytes{});
-    EXPECT_TRUE(box->Picture().isNull());
+    EXPECT_EQ(driver::PictureSize(kTestWindow, "图片"), driver::Size{});
     EXPECT_TRUE(Visible(kTestWindow, "图片"));
 
-    SetPicture(kTestWindow, "图片", EncodedPicture("PNG", {5, 5}));
+    SetPicture(kTestWindow, "图片", EncodedPicture(PictureFormat::kPng, {5, 5}));
     SetPicture(kTestWindow, "图片", ToBytes("<html>not a picture</html>"));
-    EXPECT_TRUE(box->Picture().isNull());
+    EXPECT_EQ(driver::PictureSize(kTestWindow, "图片"), driver::Size{});
 }
 
 TEST_F(ControlsTest, AShownPictureBoxHidesTheLabelBeneathItWholly) {
-    QWidget* window = gui::OpenWindow(kTestWindow);
-    QWidget* box = Find(kTestWindow, "图片");
-    const QRect place = box->geometry();
+    const driver::Rect place = driver::Control(kTestWindow, "图片").place;
     // The transparent label, filled with red blocks, lies exactly under the picture box.
-    Find(kTestWindow, "透明")->setGeometry(place);
+    driver::SetPlace(kTestWindow, "透明", place);
     std::string blocks;
     for (int i = 0; i < 80; ++i)
         blocks += "█";
     SetCaption(kTestWindow, "透明", Gbk(blocks));
     BringToTop(kTestWindow, "图片");
-    const QRgb background = window->palette().color(QPalette::Window).rgb();
+    const Colour background = driver::Window(kTestWindow).background;
 
     SetVisible(kTestWindow, "图片", false);
-    ASSERT_GT(ColoursIn(window->grab().toImage(), place).count(qRgb(255, 0, 0)), 0u)
+    ASSERT_GT(driver::Grab(kTestWindow).ColoursIn(place).count(Rgb(255, 0, 0)), 0u)
         << "the label is drawn where the box lies";
     SetVisible(kTestWindow, "图片", true);
 
     SetPicture(kTestWindow, "图片", Bytes{});
-    EXPECT_EQ(ColoursIn(window->grab().toImage(), place), std::set<QRgb>{background});
+    EXPECT_EQ(driver::Grab(kTestWindow).ColoursIn(place), std::set<Colour>{background});
 
     // A wide picture is scaled down to 100 x 25 and centred: 37 rows of margin above and below.
-    SetPicture(kTestWindow, "图片", EncodedPicture("PNG", {400, 100}, Qt::blue));
-    const QImage shown = window->grab().toImage();
+    SetPicture(kTestWindow, "图片",
+               EncodedPicture(PictureFormat::kPng, {400, 100}, Rgb(0, 0, 255)));
+    const driver::Picture shown = driver::Grab(kTestWindow);
     const int margin = 30;
-    EXPECT_EQ(ColoursIn(shown, QRect(place.left(), place.top(), place.width(), margin)),
-              std::set<QRgb>{background});
-    EXPECT_EQ(
-        ColoursIn(shown, QRect(place.left(), place.bottom() - margin + 1, place.width(), margin)),
-        std::set<QRgb>{background});
-    EXPECT_EQ(shown.pixel(place.center()), qRgb(0, 0, 255));
+    EXPECT_EQ(shown.ColoursIn({place.left, place.top, place.width, margin}),
+              std::set<Colour>{background});
+    EXPECT_EQ(shown.ColoursIn({place.left, place.Bottom() - margin, place.width, margin}),
+              std::set<Colour>{background});
+    EXPECT_EQ(shown.At(place.Centre().x, place.Centre().y), Rgb(0, 0, 255));
 }
 
 TEST_F(ControlsTest, VisibleIsTheControlsOwnStateAndBringToTopRaisesIt) {
@@ -139,14 +111,14 @@ TEST_F(ControlsTest, VisibleIsTheControlsOwnStateAndBringToTopRaisesIt) {
     EXPECT_TRUE(Visible(kTestWindow, "图片"));
 
     // The list (left 0 to 300) and the picture box (from 300) meet; move the box over the list.
-    QWidget* window = gui::OpenWindow(kTestWindow);
-    QWidget* box = Find(kTestWindow, "图片");
-    box->move(250, 80);
-    box->lower();
-    const QPoint overlap(270, 120);
-    EXPECT_NE(window->childAt(overlap), box);
+    driver::Rect place = driver::Control(kTestWindow, "图片").place;
+    place.left = 250;
+    driver::SetPlace(kTestWindow, "图片", place);
+    driver::SendToBack(kTestWindow, "图片");
+    const driver::Point overlap{270, 120};
+    EXPECT_NE(driver::ControlAt(kTestWindow, overlap), "图片");
     BringToTop(kTestWindow, "图片");
-    EXPECT_EQ(window->childAt(overlap), box);
+    EXPECT_EQ(driver::ControlAt(kTestWindow, overlap), "图片");
 }
 
 TEST_F(ControlsTest, PeriodWritesFollowTheirRules) {
@@ -160,15 +132,15 @@ TEST_F(ControlsTest, PeriodWritesFollowTheirRules) {
         {0, 150, 150, true}, {150, 0, 0, false},  {150, -5, 0, false},
         {0, -5, 0, false},   {150, 90, 90, true},
     };
-    auto* timer = Find<QTimer>(kTestWindow, "时钟");
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.before << " -> " << c.written);
         SetPeriod(kTestWindow, "时钟", c.before);
         SetPeriod(kTestWindow, "时钟", c.written);
         EXPECT_EQ(Period(kTestWindow, "时钟"), c.period);
-        EXPECT_EQ(timer->isActive(), c.running);
+        const driver::TimerState timer = driver::Timer(kTestWindow, "时钟");
+        EXPECT_EQ(timer.running, c.running);
         if (c.running) {
-            EXPECT_EQ(timer->interval(), c.period);
+            EXPECT_EQ(timer.interval, c.period);
         }
     }
 
@@ -176,17 +148,18 @@ TEST_F(ControlsTest, PeriodWritesFollowTheirRules) {
     // tick goes on shrinking. (No event is processed between the two reads, so no tick can
     // come between them.)
     SetPeriod(kTestWindow, "时钟", 400);
-    ASSERT_TRUE(gui::WaitUntil([&] { return timer->remainingTime() < 350; }));
-    const int left = timer->remainingTime();
+    ASSERT_TRUE(
+        driver::WaitUntil([] { return driver::Timer(kTestWindow, "时钟").remaining < 350; }));
+    const int left = driver::Timer(kTestWindow, "时钟").remaining;
     SetPeriod(kTestWindow, "时钟", 400);
-    EXPECT_LE(timer->remainingTime(), left);
+    EXPECT_LE(driver::Timer(kTestWindow, "时钟").remaining, left);
     SetPeriod(kTestWindow, "时钟", 0);
 }
 
 TEST_F(ControlsTest, ComboKeepsInsertionOrderAndValuesAndSelectsNothingByItself) {
-    auto* combo = Find<QComboBox>(kTestWindow, "组合");
-    EXPECT_FALSE(combo->isEditable());
-    EXPECT_LT(combo->height(), 40);  // the described 40 includes the dropped list
+    EXPECT_FALSE(driver::Combo(kTestWindow, "组合").editable);
+    // The described 40 includes the dropped list.
+    EXPECT_LT(driver::Control(kTestWindow, "组合").place.height, 40);
     EXPECT_EQ(CurrentSelection(kTestWindow, "组合"), -1);
     SetCurrentSelection(kTestWindow, "组合", 0);
     EXPECT_EQ(CurrentSelection(kTestWindow, "组合"), -1);
@@ -209,12 +182,11 @@ TEST_F(ControlsTest, ComboKeepsInsertionOrderAndValuesAndSelectsNothingByItself)
     EXPECT_EQ(CurrentSelection(kTestWindow, "组合"), -1);
 
     ClearItems(kTestWindow, "组合");
-    EXPECT_EQ(combo->count(), 0);
+    EXPECT_EQ(driver::Combo(kTestWindow, "组合").items, 0);
     EXPECT_EQ(CurrentSelection(kTestWindow, "组合"), -1);
 }
 
 TEST_F(ControlsTest, ListRowsAndCells) {
-    auto* view = Find<QTableView>(kTestWindow, "列表");
     EXPECT_EQ(InsertRow(kTestWindow, "列表"), 0);
     EXPECT_EQ(InsertRow(kTestWindow, "列表"), 1);
     SetCellText(kTestWindow, "列表", 1, 2, Gbk("12:00"));
@@ -225,33 +197,30 @@ TEST_F(ControlsTest, ListRowsAndCells) {
     EXPECT_EQ(GetCellText(kTestWindow, "列表", 1, 2), Gbk("12:00"));
     EXPECT_EQ(GetCellText(kTestWindow, "列表", 1, 0), Text());
     EXPECT_EQ(GetCellText(kTestWindow, "列表", -1, 1), Text());
-    EXPECT_EQ(view->model()->rowCount(), 2);
-    EXPECT_EQ(view->model()->index(0, 1).data().toString(), QString::fromUtf8(" 12345678901 "));
+    EXPECT_EQ(driver::List(kTestWindow, "列表").rows, 2);
+    EXPECT_EQ(driver::ShownCell(kTestWindow, "列表", 0, 1), " 12345678901 ");
 
-    view->selectRow(1);
+    driver::SelectRow(kTestWindow, "列表", 1);
     EXPECT_EQ(SelectedRow(kTestWindow, "列表"), 1);
     DeleteAllRows(kTestWindow, "列表");
-    EXPECT_EQ(view->model()->rowCount(), 0);
+    EXPECT_EQ(driver::List(kTestWindow, "列表").rows, 0);
     EXPECT_EQ(SelectedRow(kTestWindow, "列表"), -1);
     EXPECT_EQ(InsertRow(kTestWindow, "列表"), 0);
 }
 
 TEST_F(ControlsTest, ListIsAReportViewWithItsColumns) {
-    auto* view = Find<QTableView>(kTestWindow, "列表");
-    EXPECT_EQ(view->selectionBehavior(), QAbstractItemView::SelectRows);
-    EXPECT_EQ(view->selectionMode(), QAbstractItemView::SingleSelection);
-    EXPECT_TRUE(view->showGrid());
-    EXPECT_FALSE(view->isSortingEnabled());
-    EXPECT_TRUE(view->horizontalHeader()->isVisible());
-    EXPECT_FALSE(view->verticalHeader()->isVisible());
-    const QStringList titles = {"序号", "内容", "时间"};
-    const int widths[] = {40, 150, 90};
-    for (int column = 0; column < 3; ++column) {
-        EXPECT_EQ(view->model()->headerData(column, Qt::Horizontal).toString(), titles[column]);
-        EXPECT_EQ(view->columnWidth(column), widths[column]);
-    }
-    EXPECT_EQ(view->palette().color(QPalette::Text), QColor(255, 128, 0));
-    EXPECT_EQ(view->palette().color(QPalette::Base), QColor(255, 255, 255));
+    const driver::ListState list = driver::List(kTestWindow, "列表");
+    EXPECT_TRUE(list.wholeRowSelection);
+    EXPECT_TRUE(list.singleSelection);
+    EXPECT_TRUE(list.gridLines);
+    EXPECT_FALSE(list.sortable);
+    EXPECT_TRUE(list.headerShown);
+    EXPECT_FALSE(list.rowNumbersShown);
+    EXPECT_EQ(list.columns,
+              (std::vector<driver::ListColumnState>{{"序号", 40}, {"内容", 150}, {"时间", 90}}));
+    const driver::ControlState look = driver::Control(kTestWindow, "列表");
+    EXPECT_EQ(look.textColour, Rgb(255, 128, 0));
+    EXPECT_EQ(look.backColour, Rgb(255, 255, 255));
 }
 
 TEST_F(ControlsTest, ListHoldsThousandsOfRowsInOrder) {
@@ -262,15 +231,14 @@ TEST_F(ControlsTest, ListHoldsThousandsOfRowsInOrder) {
         SetCellText(kTestWindow, "列表", row, 1, Gbk("短信内容 123456"));
         SetCellText(kTestWindow, "列表", row, 2, Gbk("2024-01-01 12:00"));
     }
-    QCoreApplication::processEvents();
-    auto* view = Find<QTableView>(kTestWindow, "列表");
-    EXPECT_EQ(view->model()->rowCount(), kRows);
+    driver::ProcessEvents();
+    EXPECT_EQ(driver::List(kTestWindow, "列表").rows, kRows);
     int misplaced = 0;
     for (int row = 0; row < kRows; ++row)
         misplaced += GetCellText(kTestWindow, "列表", row, 0) != Gbk(std::to_string(row + 1));
     EXPECT_EQ(misplaced, 0);
     EXPECT_EQ(GetCellText(kTestWindow, "列表", kRows - 1, 2), Gbk("2024-01-01 12:00"));
-    EXPECT_EQ(view->model()->index(kRows - 1, 0).data().toString(), QString::number(kRows));
+    EXPECT_EQ(driver::ShownCell(kTestWindow, "列表", kRows - 1, 0), std::to_string(kRows));
 }
 
 TEST_F(ControlsTest, UnknownNamesAndMissingPropertiesGiveDefaults) {

@@ -2,38 +2,34 @@
 
 #include <gtest/gtest.h>
 
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QImage>
-#include <QMimeData>
 #include <future>
 #include <thread>
 
 #include "tests/ui/gui_harness.h"
 #include "ui/busy_cursor.h"
 #include "ui/clipboard.h"
+#include "ui/test_driver.h"
 
 namespace smsdock {
 namespace {
 
+using driver::Cursor;
+
 class DesktopTest : public ::testing::Test {
   protected:
     void SetUp() override { gui::UseWindowLayer(); }
-    static const QCursor* Override() { return QGuiApplication::overrideCursor(); }
 };
 
 TEST_F(DesktopTest, BusyCursorShowsWhileItLivesAndNestsOnTheWindowThread) {
-    ASSERT_EQ(Override(), nullptr);
+    ASSERT_EQ(driver::CursorShown(), Cursor::kNormal);
     {
         const BusyCursor outer;
-        ASSERT_NE(Override(), nullptr);
-        EXPECT_EQ(Override()->shape(), Qt::WaitCursor);
+        EXPECT_EQ(driver::CursorShown(), Cursor::kBusy);
         EXPECT_TRUE(RequestUnderWay());
         { const BusyCursor inner; }
-        ASSERT_NE(Override(), nullptr);
-        EXPECT_EQ(Override()->shape(), Qt::WaitCursor);
+        EXPECT_EQ(driver::CursorShown(), Cursor::kBusy);
     }
-    EXPECT_EQ(Override(), nullptr);
+    EXPECT_EQ(driver::CursorShown(), Cursor::kNormal);
 }
 
 // On another thread the windows stay responsive, so no busy cursor shows; but while it lives it
@@ -48,11 +44,11 @@ TEST_F(DesktopTest, BusyCursorOnAnotherThreadShowsNothingButCountsAsARequest) {
         release.get_future().wait();
     });
     made.get_future().wait();
-    EXPECT_EQ(Override(), nullptr);
+    EXPECT_EQ(driver::CursorShown(), Cursor::kNormal);
     EXPECT_TRUE(RequestUnderWay());
     release.set_value();
     worker.join();
-    EXPECT_EQ(Override(), nullptr);
+    EXPECT_EQ(driver::CursorShown(), Cursor::kNormal);
     EXPECT_FALSE(RequestUnderWay());
 }
 
@@ -70,21 +66,19 @@ TEST_F(DesktopTest, AnsiTextGoesOutUpToItsFirstZeroAndComesBackAsAUnicodeBlock) 
     // "验证码 42" in GBK, its zero byte, then bytes that are not part of the text.
     const Bytes block = {0xD1, 0xE9, 0xD6, 0xA4, 0xC2, 0xEB, ' ', '4', '2', 0, 'x', 'y'};
     PutClipboardAnsiText(block);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("验证码 42"));
+    EXPECT_EQ(driver::ClipboardText(), "验证码 42");
     EXPECT_EQ(ClipboardUnicodeText(), Utf16Block(u"验证码 42"));
 
     PutClipboardAnsiText(Bytes{0});
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString());
+    EXPECT_EQ(driver::ClipboardText(), "");
     EXPECT_EQ(ClipboardUnicodeText(), Utf16Block(u""));
 }
 
 TEST_F(DesktopTest, NoUnicodeBlockWithoutText) {
-    QGuiApplication::clipboard()->clear();
+    driver::ClearClipboard();
     EXPECT_EQ(ClipboardUnicodeText(), Bytes());
 
-    auto* picture = new QMimeData;
-    picture->setImageData(QImage(2, 2, QImage::Format_RGB32));
-    QGuiApplication::clipboard()->setMimeData(picture);
+    driver::PutPictureOnClipboard();
     EXPECT_EQ(ClipboardUnicodeText(), Bytes());
 }
 

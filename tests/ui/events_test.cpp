@@ -2,10 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QHeaderView>
-#include <QRadioButton>
-#include <QTableView>
-#include <QTest>
 #include <functional>
 #include <optional>
 
@@ -14,33 +10,27 @@
 #include "text/gbk_literal.h"
 #include "ui/list_operations.h"
 #include "ui/properties.h"
+#include "ui/test_driver.h"
 #include "ui/url_opener.h"
 
 namespace smsdock {
 namespace {
 
+using driver::MouseButton;
 using gui::EventLog;
-using gui::Find;
 using gui::kTestWindow;
 
 class EventsTest : public ::testing::Test {
   protected:
     void SetUp() override { gui::LoadTestWindow(); }
-    void TearDown() override { gui::CloseAllWindows(); }
+    void TearDown() override { driver::CloseAllWindows(); }
 
-    // Three rows; returns the list.
-    QTableView* FilledList() {
+    // Three rows.
+    static void FillList() {
         for (int i = 0; i < 3; ++i) {
             const int row = InsertRow(kTestWindow, "列表");
             SetCellText(kTestWindow, "列表", row, 1, Gbk("行"));
         }
-        return Find<QTableView>(kTestWindow, "列表");
-    }
-    static QPoint RowCentre(QTableView* list, int row) {
-        return list->visualRect(list->model()->index(row, 1)).center();
-    }
-    static QPoint EmptyArea(QTableView* list) {
-        return QPoint(20, list->viewport()->height() - 10);
     }
     static std::vector<std::pair<Event, int>> Logged() {
         std::vector<std::pair<Event, int>> seen;
@@ -60,68 +50,53 @@ TEST_F(EventsTest, ListGesturesRaiseTheirEventsWithTheSelectionTheyLeave) {
     struct Case {
         const char* name;
         int selectedBefore;  // -1: none
-        std::function<void(QTableView*)> gesture;
+        std::function<void()> gesture;
         Seen raised;
         std::optional<int> selectedAfter;  // nullopt: not the gesture's business
     };
     const Case cases[] = {
         {"click on a row",
          -1,
-         [](QTableView* l) { gui::Click(l->viewport(), RowCentre(l, 1)); },
+         [] { driver::ClickCell(kTestWindow, "列表", 1); },
          {{Event::Clicked, 1}},
          1},
         {"click on another row",
          1,
-         [](QTableView* l) { gui::Click(l->viewport(), RowCentre(l, 2)); },
+         [] { driver::ClickCell(kTestWindow, "列表", 2); },
          {{Event::Clicked, 2}},
          2},
         {"click on the empty area",
          0,
-         [](QTableView* l) { gui::Click(l->viewport(), EmptyArea(l)); },
+         [] { driver::ClickCell(kTestWindow, "列表", -1); },
          {{Event::Clicked, -1}},
          -1},
         {"double click on a row",
          -1,
-         [](QTableView* l) { gui::DoubleClick(l->viewport(), RowCentre(l, 2)); },
+         [] { driver::DoubleClickCell(kTestWindow, "列表", 2); },
          {{Event::Clicked, 2}, {Event::DoubleClicked, 2}},
          2},
         // The list handles that second press as a plain one: still no second click.
         {"double click on the empty area",
          2,
-         [](QTableView* l) { gui::DoubleClick(l->viewport(), EmptyArea(l)); },
+         [] { driver::DoubleClickCell(kTestWindow, "列表", -1); },
          {{Event::Clicked, -1}, {Event::DoubleClicked, -1}},
          -1},
-        {"arrow key",
-         0,
-         [](QTableView* l) {
-             l->setFocus();
-             QTest::keyClick(l, Qt::Key_Down);
-         },
-         {},
-         1},
+        {"arrow key", 0, [] { driver::PressKey(kTestWindow, "列表", driver::Key::kDown); }, {}, 1},
         {"right click on a row",
          0,
-         [](QTableView* l) { gui::Click(l->viewport(), RowCentre(l, 2), Qt::RightButton); },
+         [] { driver::ClickCell(kTestWindow, "列表", 2, 1, MouseButton::kRight); },
          {},
          std::nullopt},
-        {"click on the header",
-         0,
-         [](QTableView* l) { gui::Click(l->horizontalHeader(), QPoint(10, 5)); },
-         {},
-         0},
+        {"click on the header", 0, [] { driver::ClickHeader(kTestWindow, "列表"); }, {}, 0},
     };
-    QTableView* list = FilledList();
+    FillList();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.selectedBefore < 0) {
-            list->clearSelection();
-        } else {
-            list->selectRow(c.selectedBefore);
-        }
+        driver::SelectRow(kTestWindow, "列表", c.selectedBefore);
         ASSERT_EQ(SelectedRow(kTestWindow, "列表"), c.selectedBefore);
         EventLog().clear();
 
-        c.gesture(list);
+        c.gesture();
 
         EXPECT_EQ(Logged(), c.raised);
         if (c.selectedAfter) {
@@ -131,16 +106,14 @@ TEST_F(EventsTest, ListGesturesRaiseTheirEventsWithTheSelectionTheyLeave) {
 }
 
 TEST_F(EventsTest, RadioButtonsAreOneGroupAndEveryClickCounts) {
-    auto* first = Find<QRadioButton>(kTestWindow, "甲");
-    auto* second = Find<QRadioButton>(kTestWindow, "乙");
     EXPECT_TRUE(Checked(kTestWindow, "甲"));
     EXPECT_FALSE(Checked(kTestWindow, "乙"));
-    gui::Click(second, QPoint(8, 12));
+    driver::Click(kTestWindow, "乙", {8, 12});
     EXPECT_TRUE(Checked(kTestWindow, "乙"));
     EXPECT_FALSE(Checked(kTestWindow, "甲"));
-    gui::Click(second, QPoint(8, 12));
+    driver::Click(kTestWindow, "乙", {8, 12});
     EXPECT_TRUE(Checked(kTestWindow, "乙"));
-    gui::Click(first, QPoint(8, 12));
+    driver::Click(kTestWindow, "甲", {8, 12});
     EXPECT_TRUE(Checked(kTestWindow, "甲"));
     EXPECT_FALSE(Checked(kTestWindow, "乙"));
     ASSERT_EQ(EventLog().size(), 3u);
@@ -150,9 +123,9 @@ TEST_F(EventsTest, RadioButtonsAreOneGroupAndEveryClickCounts) {
 }
 
 TEST_F(EventsTest, ButtonClickAndPicturePressRaiseTheirEvents) {
-    gui::Click(Find(kTestWindow, "按钮"), QPoint(10, 10));
-    gui::Click(Find(kTestWindow, "图片"), QPoint(7, 9), Qt::RightButton);
-    gui::Press(Find(kTestWindow, "图片"), QPoint(7, 9));
+    driver::Click(kTestWindow, "按钮", {10, 10});
+    driver::Click(kTestWindow, "图片", {7, 9}, MouseButton::kRight);
+    driver::Press(kTestWindow, "图片", {7, 9});
     ASSERT_EQ(EventLog().size(), 2u);
     EXPECT_EQ(EventLog()[0].control, "按钮");
     EXPECT_EQ(EventLog()[0].event, Event::Clicked);
@@ -163,9 +136,9 @@ TEST_F(EventsTest, ButtonClickAndPicturePressRaiseTheirEvents) {
 
 TEST_F(EventsTest, HyperlinkPressOpensItsTarget) {
     gui::OpenedUrls opened;
-    gui::Click(Find(kTestWindow, "链接"), QPoint(5, 5), Qt::RightButton);
+    driver::Click(kTestWindow, "链接", {5, 5}, MouseButton::kRight);
     EXPECT_TRUE(opened.urls().empty());
-    gui::Press(Find(kTestWindow, "链接"), QPoint(5, 5));
+    driver::Press(kTestWindow, "链接", {5, 5});
     EXPECT_EQ(opened.urls(), std::vector<Text>{Text(gui::kLinkTarget)});
 }
 
@@ -194,13 +167,13 @@ TEST(OpenUrlTest, HandsOnlyHttpAndHttpsUrlsToTheOpener) {
 }
 
 TEST_F(EventsTest, TimerTicksOnlyWhileItsPeriodIsPositive) {
-    QTest::qWait(120);
+    driver::ProcessEventsFor(120);
     EXPECT_TRUE(EventLog().empty());
     SetPeriod(kTestWindow, "时钟", 30);
-    EXPECT_TRUE(gui::WaitUntil([] { return EventLog().size() >= 3; }));
+    EXPECT_TRUE(driver::WaitUntil([] { return EventLog().size() >= 3; }));
     SetPeriod(kTestWindow, "时钟", -1);
     const std::size_t ticks = EventLog().size();
-    QTest::qWait(100);
+    driver::ProcessEventsFor(100);
     EXPECT_EQ(EventLog().size(), ticks);
 }
 

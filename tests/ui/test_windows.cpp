@@ -1,10 +1,9 @@
 #include "tests/ui/test_windows.h"
 
-#include <QTest>
-
 #include "tests/ui/gui_harness.h"
 #include "ui/lifecycle.h"
 #include "ui/properties.h"
+#include "ui/test_driver.h"
 
 namespace smsdock::gui {
 
@@ -151,7 +150,7 @@ void LoadTestWindow() {
     RegisterWindow(TestWindowDescription(), TestWindowEvents());
     RegisterWindow(TestPopupDescription(), TestPopupEvents());
     LoadWindow(kTestWindow);
-    if (QWidget* window = OpenWindow(kTestWindow)) (void)QTest::qWaitForWindowExposed(window);
+    (void)driver::WaitForWindow(kTestWindow);
     EventLog().clear();
 }
 

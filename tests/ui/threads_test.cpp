@@ -2,10 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QMessageBox>
-#include <QTableView>
-#include <QTest>
 #include <atomic>
 #include <future>
 #include <thread>
@@ -17,6 +13,7 @@
 #include "ui/list_operations.h"
 #include "ui/message_box.h"
 #include "ui/properties.h"
+#include "ui/test_driver.h"
 #include "ui/threads.h"
 #include "ui/url_opener.h"
 
@@ -24,14 +21,13 @@ namespace smsdock {
 namespace {
 
 using gui::EventLog;
-using gui::Find;
 using gui::kTestPopup;
 using gui::kTestWindow;
 
 class ThreadsTest : public ::testing::Test {
   protected:
     void SetUp() override { gui::LoadTestWindow(); }
-    void TearDown() override { gui::CloseAllWindows(); }
+    void TearDown() override { driver::CloseAllWindows(); }
 
     // Runs `work` on a worker while the window thread keeps handling events.
     static void OnWorker(const std::function<void()>& work) {
@@ -40,7 +36,7 @@ class ThreadsTest : public ::testing::Test {
             work();
             done = true;
         });
-        EXPECT_TRUE(gui::WaitUntil([&] { return done.load(); }));
+        EXPECT_TRUE(driver::WaitUntil([&] { return done.load(); }));
         worker.join();
     }
 };
@@ -71,34 +67,35 @@ TEST_F(ThreadsTest, AWorkersCallsRunOnTheWindowThreadAndReturnTheirResults) {
     EXPECT_EQ(cell, Gbk("来自工作线程"));
     EXPECT_EQ(caption, Gbk("透明文字"));
     EXPECT_EQ(openerThread, windowThread);
-    ASSERT_NE(gui::OpenWindow(kTestPopup), nullptr);
-    EXPECT_EQ(gui::OpenWindow(kTestPopup)->thread(), QThread::currentThread());
+    ASSERT_TRUE(driver::WindowOpen(kTestPopup));
+    EXPECT_TRUE(driver::Window(kTestPopup).onThisThread);
 }
 
 TEST_F(ThreadsTest, AWorkersMessageBoxBlocksOnlyTheWorker) {
     struct Case {
         const char* owner;
-        Qt::WindowModality modality;
+        driver::Modality modality;
         bool windowUsable;
     };
-    for (const Case& c :
-         {Case{"", Qt::NonModal, true}, Case{kTestWindow, Qt::WindowModal, false}}) {
+    for (const Case& c : {Case{"", driver::Modality::kNone, true},
+                          Case{kTestWindow, driver::Modality::kOwner, false}}) {
         SCOPED_TRACE(c.owner);
         EventLog().clear();
         std::atomic<int> result{-1};
         std::thread worker([&] { result = ShowMessage(Gbk("公告"), kMbOk, {}, c.owner); });
-        ASSERT_TRUE(gui::WaitUntil([] { return gui::OpenMessageBox() != nullptr; }));
-        QMessageBox* box = gui::OpenMessageBox();
-        EXPECT_EQ(box->windowModality(), c.modality);
-        EXPECT_EQ(box->windowTitle(), QString::fromUtf8("信息："));
+        ASSERT_TRUE(driver::WaitUntil([] { return driver::OpenMessageBox().has_value(); }));
+        const auto box = driver::OpenMessageBox();
+        ASSERT_TRUE(box.has_value());
+        EXPECT_EQ(box->modality, c.modality);
+        EXPECT_EQ(box->caption, "信息：");
 
-        gui::Click(Find(kTestWindow, "按钮"), QPoint(10, 10));
+        driver::Click(kTestWindow, "按钮", {10, 10});
         EXPECT_EQ(!EventLog().empty(), c.windowUsable);
-        QTest::qWait(20);
+        driver::ProcessEventsFor(20);
         EXPECT_EQ(result.load(), -1);  // the worker still waits
 
-        box->button(QMessageBox::Ok)->click();
-        EXPECT_TRUE(gui::WaitUntil([&] { return result.load() != -1; }));
+        EXPECT_TRUE(driver::PressMessageBoxButton(kIdOk));
+        EXPECT_TRUE(driver::WaitUntil([&] { return result.load() != -1; }));
         worker.join();
         EXPECT_EQ(result.load(), kIdOk);
     }
@@ -109,7 +106,6 @@ TEST_F(ThreadsTest, AWorkersMessageBoxBlocksOnlyTheWorker) {
 TEST_F(ThreadsTest, AWorkerHammeringTheControlsMeetsTheWindowThreadsClicks) {
     for (int i = 0; i < 3; ++i)
         InsertRow(kTestWindow, "列表");
-    auto* list = Find<QTableView>(kTestWindow, "列表");
 
     std::atomic<bool> stop{false};
     std::atomic<int> rounds{0};
@@ -145,16 +141,15 @@ TEST_F(ThreadsTest, AWorkerHammeringTheControlsMeetsTheWindowThreadsClicks) {
 
     int clicks = 0;
     while (rounds.load() < 200 && clicks < 1000) {
-        if (list->model()->rowCount() > 2)
-            gui::Click(list->viewport(),
-                       list->visualRect(list->model()->index(clicks % 3, 0)).center());
-        gui::Click(Find(kTestWindow, clicks % 2 ? "甲" : "乙"), QPoint(8, 12));
-        gui::Click(Find(kTestWindow, "按钮"), QPoint(10, 10));
+        if (driver::List(kTestWindow, "列表").rows > 2)
+            driver::ClickCell(kTestWindow, "列表", clicks % 3, 0);
+        driver::Click(kTestWindow, clicks % 2 ? "甲" : "乙", {8, 12});
+        driver::Click(kTestWindow, "按钮", {10, 10});
         ++clicks;
     }
     stop = true;
     // The worker's last call needs the window thread.
-    EXPECT_TRUE(gui::WaitUntil([&] { return finished.load(); }));
+    EXPECT_TRUE(driver::WaitUntil([&] { return finished.load(); }));
     worker.join();
     EXPECT_GE(rounds.load(), 200);
     EXPECT_EQ(mismatches.load(), 0);
@@ -166,24 +161,24 @@ TEST_F(ThreadsTest, StartThreadRunsTheRoutineDetached) {
     static std::atomic<bool> ran;
     ran = false;
     EXPECT_TRUE(StartThread(+[] { ran = true; }));
-    EXPECT_TRUE(gui::WaitUntil([] { return ran.load(); }));
+    EXPECT_TRUE(driver::WaitUntil([] { return ran.load(); }));
     EXPECT_FALSE(StartThread(nullptr));
     EXPECT_FALSE(StartWorkerThread({}));
 }
 
 // A thread counts as running until its routine has returned, not merely until it started.
 TEST_F(ThreadsTest, AWorkerThreadCountsAsRunningUntilItsRoutineReturns) {
-    ASSERT_TRUE(gui::WaitUntil([] { return RunningWorkerThreads() == 0; }));
+    ASSERT_TRUE(driver::WaitUntil([] { return RunningWorkerThreads() == 0; }));
     std::promise<void> finish;
     std::atomic<bool> started{false};
     ASSERT_TRUE(StartWorkerThread([&started, until = finish.get_future().share()] {
         started = true;
         until.wait();
     }));
-    ASSERT_TRUE(gui::WaitUntil([&] { return started.load(); }));
+    ASSERT_TRUE(driver::WaitUntil([&] { return started.load(); }));
     EXPECT_EQ(RunningWorkerThreads(), 1);
     finish.set_value();
-    EXPECT_TRUE(gui::WaitUntil([] { return RunningWorkerThreads() == 0; }));
+    EXPECT_TRUE(driver::WaitUntil([] { return RunningWorkerThreads() == 0; }));
 }
 
 }  // namespace

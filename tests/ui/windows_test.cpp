@@ -2,31 +2,29 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTest>
-#include <QTimer>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "tests/ui/gui_harness.h"
 #include "tests/ui/test_windows.h"
 #include "text/gbk_literal.h"
 #include "ui/lifecycle.h"
 #include "ui/message_box.h"
+#include "ui/test_driver.h"
 
 namespace smsdock {
 namespace {
 
+using driver::Modality;
 using gui::EventLog;
-using gui::Find;
 using gui::kTestPopup;
 using gui::kTestWindow;
 
 class WindowsTest : public ::testing::Test {
   protected:
     void SetUp() override { gui::LoadTestWindow(); }
-    void TearDown() override { gui::CloseAllWindows(); }
+    void TearDown() override { driver::CloseAllWindows(); }
 
     static int Count(const std::string& control, Event event) {
         int n = 0;
@@ -34,53 +32,51 @@ class WindowsTest : public ::testing::Test {
             n += e.control == control && e.event == event;
         return n;
     }
-    static void ClickTestButton() { gui::Click(Find(kTestWindow, "按钮"), QPoint(10, 10)); }
+    static void ClickTestButton() { driver::Click(kTestWindow, "按钮", {10, 10}); }
 };
 
 TEST_F(WindowsTest, ModelessLoadReturnsAtOnceAndAnOpenWindowIsOnlyActivated) {
     ASSERT_TRUE(LoadWindow(kTestPopup));
-    QWidget* popup = gui::OpenWindow(kTestPopup);
-    ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->windowModality(), Qt::NonModal);
+    ASSERT_TRUE(driver::WindowOpen(kTestPopup));
+    EXPECT_EQ(driver::Window(kTestPopup).modality, Modality::kNone);
     EXPECT_EQ(Count("popup", Event::Created), 1);
 
-    popup->showMinimized();
+    driver::MinimiseWindow(kTestPopup);
     ASSERT_TRUE(LoadWindow(kTestPopup));
-    EXPECT_EQ(gui::OpenWindow(kTestPopup), popup);
-    EXPECT_FALSE(popup->isMinimized());
+    EXPECT_TRUE(driver::WindowOpen(kTestPopup));
+    EXPECT_FALSE(driver::Window(kTestPopup).minimised);
     EXPECT_EQ(Count("popup", Event::Created), 1);
 
     // Once closed, loading it creates it again.
-    popup->close();
-    QTest::qWait(1);
+    driver::CloseWindow(kTestPopup);
+    driver::ProcessEventsFor(1);
     ASSERT_TRUE(LoadWindow(kTestPopup));
     EXPECT_EQ(Count("popup", Event::Created), 2);
 }
 
 TEST_F(WindowsTest, ModalLoadBlocksTheOtherWindowsAndReturnsWhenClosed) {
     bool sawBlocked = false;
-    QTimer::singleShot(50, [&] {
-        QWidget* popup = gui::OpenWindow(kTestPopup);
-        ASSERT_NE(popup, nullptr);
-        EXPECT_EQ(popup->windowModality(), Qt::ApplicationModal);
+    driver::RunLater(50, [&] {
+        ASSERT_TRUE(driver::WindowOpen(kTestPopup));
+        EXPECT_EQ(driver::Window(kTestPopup).modality, Modality::kProgram);
         ClickTestButton();
         sawBlocked = Count("按钮", Event::Clicked) == 0;
         // Loading it again while it is open only activates it and returns at once.
         EXPECT_TRUE(LoadWindow(kTestPopup, {}, true));
-        popup->close();
+        driver::CloseWindow(kTestPopup);
     });
     ASSERT_TRUE(LoadWindow(kTestPopup, {}, true));
     EXPECT_TRUE(sawBlocked);
     EXPECT_EQ(Count("popup", Event::Created), 1);
-    QTest::qWait(1);
+    driver::ProcessEventsFor(1);
     ClickTestButton();
     EXPECT_EQ(Count("按钮", Event::Clicked), 1);
 }
 
 TEST_F(WindowsTest, AWindowWithAnOwnerClosesWithIt) {
     ASSERT_TRUE(LoadWindow(kTestPopup, kTestWindow));
-    gui::OpenWindow(kTestWindow)->close();
-    EXPECT_TRUE(gui::WaitUntil([] { return gui::OpenWindow(kTestPopup) == nullptr; }));
+    driver::CloseWindow(kTestWindow);
+    EXPECT_TRUE(driver::WaitUntil([] { return !driver::WindowOpen(kTestPopup); }));
 }
 
 TEST_F(WindowsTest, WindowsThatCannotBeBuiltAreNotLoaded) {
@@ -96,34 +92,36 @@ TEST_F(WindowsTest, WindowsThatCannotBeBuiltAreNotLoaded) {
     broken.controls.push_back(broken.controls.front());  // a name used twice
     RegisterWindow(broken, {});
     EXPECT_FALSE(LoadWindow("Broken"));
-    EXPECT_EQ(gui::OpenWindow("Broken"), nullptr);
+    EXPECT_FALSE(driver::WindowOpen("Broken"));
 }
 
-struct BoxCase {
-    int flags;
-    QMessageBox::StandardButton pressed;
-    int result;
-    int buttons;
-};
-
-TEST_F(WindowsTest, MessageBoxButtonsAndResults) {
-    const BoxCase cases[] = {
-        {kMbOk, QMessageBox::Ok, kIdOk, 1},
-        {kMbOkCancel, QMessageBox::Cancel, kIdCancel, 2},
-        {kMbYesNo | kMbIconQuestion, QMessageBox::No, kIdNo, 2},
-        {kMbYesNoCancel, QMessageBox::Yes, kIdYes, 3},
-        {kMbRetryCancel, QMessageBox::Retry, kIdRetry, 2},
-        {kMbAbortRetryIgnore, QMessageBox::Ignore, kIdIgnore, 3},
+// The buttons each set of flags asks for, in their order and with their captions, the icon, and
+// the result of the button pressed.
+TEST_F(WindowsTest, MessageBoxButtonsIconsAndResults) {
+    struct Case {
+        int flags;
+        std::vector<std::string> buttons;
+        int icon;
+        int pressed;  // the result of the button pressed, which ShowMessage returns
     };
-    for (const BoxCase& c : cases) {
+    const Case cases[] = {
+        {kMbOk, {"确定"}, 0, kIdOk},
+        {kMbOkCancel | kMbIconInformation, {"确定", "取消"}, kMbIconInformation, kIdCancel},
+        {kMbYesNo | kMbIconQuestion, {"是", "否"}, kMbIconQuestion, kIdNo},
+        {kMbYesNoCancel | kMbIconWarning, {"是", "否", "取消"}, kMbIconWarning, kIdYes},
+        {kMbRetryCancel | kMbIconError, {"重试", "取消"}, kMbIconError, kIdRetry},
+        {kMbAbortRetryIgnore, {"中止", "重试", "忽略"}, 0, kIdIgnore},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.flags);
-        QTimer::singleShot(20, [&] {
-            QMessageBox* box = gui::OpenMessageBox();
-            ASSERT_NE(box, nullptr);
-            EXPECT_EQ(static_cast<int>(box->buttons().size()), c.buttons);
-            box->button(c.pressed)->click();
+        driver::RunLater(20, [&] {
+            const auto box = driver::OpenMessageBox();
+            ASSERT_TRUE(box.has_value());
+            EXPECT_EQ(box->buttons, c.buttons);
+            EXPECT_EQ(box->icon, c.icon);
+            EXPECT_TRUE(driver::PressMessageBoxButton(c.pressed));
         });
-        EXPECT_EQ(ShowMessage(Gbk("问题"), c.flags), c.result);
+        EXPECT_EQ(ShowMessage(Gbk("问题"), c.flags), c.pressed);
     }
 }
 
@@ -136,46 +134,40 @@ TEST_F(WindowsTest, MessageBoxCaptionTextOwnerAndModality) {
         std::optional<const char*> caption;
         bool owned;  // by the test window
         const char* title;
-        Qt::WindowModality modality;
+        Modality modality;
     };
     const Case cases[] = {
         // Task modal for the window thread; no caption gives "信息：".
-        {"<b>公告</b>", kMbOk, std::nullopt, false, "信息：", Qt::ApplicationModal},
-        {"有新版本", kMbOk, "更新提示", true, "更新提示", Qt::WindowModal},
-        {"x", kMbSystemModal, std::nullopt, false, "信息：", Qt::NonModal},
+        {"<b>公告</b>", kMbOk, std::nullopt, false, "信息：", Modality::kProgram},
+        {"有新版本", kMbOk, "更新提示", true, "更新提示", Modality::kOwner},
+        {"x", kMbSystemModal, std::nullopt, false, "信息：", Modality::kNone},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        struct Seen {
-            QString title, text;
-            Qt::TextFormat format = Qt::AutoText;
-            Qt::WindowModality modality = Qt::NonModal;
-            QWidget* parent = nullptr;
-        } seen;
-        QTimer::singleShot(20, [&] {
-            QMessageBox* box = gui::OpenMessageBox();
-            ASSERT_NE(box, nullptr);
-            seen = {box->windowTitle(), box->text(), box->textFormat(), box->windowModality(),
-                    box->parentWidget()};
-            box->button(QMessageBox::Ok)->click();
+        driver::MessageBoxState seen;
+        driver::RunLater(20, [&] {
+            const auto box = driver::OpenMessageBox();
+            ASSERT_TRUE(box.has_value());
+            seen = *box;
+            driver::PressMessageBoxButton(kIdOk);
         });
         const std::optional<Text> caption =
             c.caption ? std::optional<Text>(Gbk(*c.caption)) : std::nullopt;
         EXPECT_EQ(ShowMessage(Gbk(c.text), c.flags, caption, c.owned ? kTestWindow : ""), kIdOk);
-        EXPECT_EQ(seen.title, QString::fromUtf8(c.title));
-        EXPECT_EQ(seen.text, QString::fromUtf8(c.text));
-        EXPECT_EQ(seen.format, Qt::PlainText);
+        EXPECT_EQ(seen.caption, c.title);
+        EXPECT_EQ(seen.text, c.text);
+        EXPECT_TRUE(seen.plainText);
         EXPECT_EQ(seen.modality, c.modality);
-        EXPECT_EQ(seen.parent, c.owned ? gui::OpenWindow(kTestWindow) : nullptr);
+        EXPECT_EQ(seen.owner, c.owned ? kTestWindow : "");
     }
 }
 
 TEST_F(WindowsTest, AnOwnedMessageBoxBlocksItsOwner) {
     bool blocked = false;
-    QTimer::singleShot(30, [&] {
+    driver::RunLater(30, [&] {
         ClickTestButton();
         blocked = Count("按钮", Event::Clicked) == 0;
-        gui::OpenMessageBox()->button(QMessageBox::Ok)->click();
+        driver::PressMessageBoxButton(kIdOk);
     });
     ShowMessage(Gbk("x"), kMbOk, {}, kTestWindow);
     EXPECT_TRUE(blocked);

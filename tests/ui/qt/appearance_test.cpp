@@ -1,5 +1,5 @@
-// What the window layer sets up for the desktop: the program's icon and a default font that
-// has the Chinese characters.
+// What the Qt backend sets up for the desktop: the program's icon and a default font that has
+// the Chinese characters.
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 namespace smsdock {
 namespace {
 
-// The icon is a resource of a static library, which the linker drops unless something keeps it.
+// The icon's files are compiled into the Qt backend; every size is there and decodes.
 TEST(AppearanceTest, TheProgramIconComesInEverySizeTheDesktopLooksFor) {
     gui::UseWindowLayer();
     const QIcon icon = QApplication::windowIcon();
