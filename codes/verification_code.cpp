@@ -1380,9 +1380,24 @@ bool IsLinkCodeName(std::u32string_view folded) {
     return std::find(names.begin(), names.end(), folded) != names.end();
 }
 
+// A name that says what the page does ("/verify/", "confirm=") rather than what the value is:
+// with no code word in the text, a booking's "/confirm/482913" is a reference, not a code.
+bool IsLinkActionName(std::u32string_view folded) {
+    for (const std::u32string_view action :
+         {U"verify", U"verification", U"confirm", U"confirmation", U"activate", U"activation"})
+        if (folded == action) return true;
+    return false;
+}
+
+// What a link must name a value to carry a code: any code name beside a code word, only a name
+// of the code itself ("code=", "otp=", "/otp/") beside a verb alone.
+bool NamesACode(std::u32string_view folded, bool codeWord) {
+    return IsLinkCodeName(folded) && (codeWord || !IsLinkActionName(folded));
+}
+
 // The codes a link carries under a code's name: "?uid=58213&code=739201",
-// "/verify/739201?ref=2024".
-void AddLinkCodes(const Reading& r, Span link, std::vector<std::string>& codes) {
+// "/verify/739201?ref=2024". Other values of the link (uid, ts, order) are never the code.
+void AddLinkCodes(const Reading& r, Span link, bool codeWord, std::vector<std::string>& codes) {
     const std::u32string_view text =
         std::u32string_view(r.text).substr(link.begin, link.end - link.begin);
     const std::u32string_view folded =
@@ -1397,7 +1412,7 @@ void AddLinkCodes(const Reading& r, Span link, std::vector<std::string>& codes) 
         for (std::size_t begin = pathBegin + 1; begin <= std::min(query, text.size());) {
             const std::size_t end = std::min(text.find(U'/', begin), std::min(query, text.size()));
             const std::u32string_view segment = text.substr(begin, end - begin);
-            if (IsLinkCodeName(previous) && IsLinkCodeValue(segment))
+            if (NamesACode(previous, codeWord) && IsLinkCodeValue(segment))
                 codes.push_back(Ascii(segment));
             previous = folded.substr(begin, end - begin);
             begin = end + 1;
@@ -1409,32 +1424,42 @@ void AddLinkCodes(const Reading& r, Span link, std::vector<std::string>& codes) 
         const std::size_t end = std::min(text.find_first_of(U"&;#", begin), text.size());
         const std::u32string_view pair = text.substr(begin, end - begin);
         const std::size_t equals = pair.find(U'=');
-        if (equals != std::u32string_view::npos && IsLinkCodeName(folded.substr(begin, equals)) &&
+        if (equals != std::u32string_view::npos &&
+            NamesACode(folded.substr(begin, equals), codeWord) &&
             IsLinkCodeValue(pair.substr(equals + 1)))
             codes.push_back(Ascii(pair.substr(equals + 1)));
         begin = end + 1;
     }
 }
 
-// Whether a code word stands before the link in its sentence: "Your login code: https://…".
-// A verb alone ("Verify your email: https://…?code=…") asks for a tap, not for a code to type.
-bool CodeWordInTheSentenceBefore(const Reading& r, Span link, const Marks& marks) {
+// Whether a keyword of the given spans stands in the link's sentence: before it for a code word
+// ("Your login code: https://…"), on either side for a verb ("Open https://… to sign in").
+bool KeywordInTheSentence(const Reading& r, Span link, const Spans& keywords, bool after) {
     const std::size_t from =
         link.begin > kMaxKeywordDistanceInSentence ? link.begin - kMaxKeywordDistanceInSentence : 0;
-    const auto& words = marks.codeWordSpans.All();
-    for (std::size_t i = marks.codeWordSpans.FirstBeginningAt(from);
-         i < words.size() && words[i].begin < link.begin; ++i)
+    const std::size_t to = after ? link.end + kMaxKeywordDistanceInSentence : link.begin;
+    const auto& words = keywords.All();
+    for (std::size_t i = keywords.FirstBeginningAt(from); i < words.size() && words[i].begin < to;
+         ++i) {
         if (words[i].end <= link.begin && !CrossesSentenceEnd(r, {words[i].end, link.begin}))
             return true;
+        if (words[i].begin >= link.end && !CrossesSentenceEnd(r, {link.end, words[i].begin}))
+            return true;
+    }
     return false;
 }
 
 // The code the links of a verification message carry under a code's name, when the text
-// offers none; two different ones are a doubt.
+// offers none; two different ones are a doubt. A verb in the link's sentence ("Verify your
+// email: https://…?code=…") asks the user to confirm with the code the link names.
 std::optional<std::string> CodeInLinks(const Reading& r, const Marks& marks) {
     std::vector<std::string> codes;
-    for (const Span link : marks.links.All())
-        if (CodeWordInTheSentenceBefore(r, link, marks)) AddLinkCodes(r, link, codes);
+    for (const Span link : marks.links.All()) {
+        if (KeywordInTheSentence(r, link, marks.codeWordSpans, false))
+            AddLinkCodes(r, link, true, codes);
+        else if (KeywordInTheSentence(r, link, marks.actionKeywords, true))
+            AddLinkCodes(r, link, false, codes);
+    }
     if (codes.empty() || std::any_of(codes.begin(), codes.end(),
                                      [&](const std::string& c) { return c != codes[0]; }))
         return std::nullopt;
