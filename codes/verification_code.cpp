@@ -981,11 +981,40 @@ Mixing AlphanumericMixing(std::u32string_view token) {
         if (i > 0 && IsAsciiDigit(token[i]) != IsAsciiDigit(token[i - 1])) ++changes;
     }
     if (changes >= kMinLetterDigitChanges) return Mixing::Mixed;
-    // Digits first read as a quantity with its unit ("1024MB", "5KM").
+    // Digits first read as a quantity with its unit ("1024MB", "5 KM") unless both halves are
+    // short and the letters capitals: "27KM" beside its code word is typed as it stands.
+    const bool lettersFirst = IsAsciiLetter(token.front());
+    const bool shortDigitsFirst =
+        !lettersFirst && length == kMinAlphanumeric &&
+        std::all_of(token.begin(), token.end(), [](char32_t c) { return !IsAsciiLower(c); });
     return longestLetterRun <= kMaxOnceMixedLetters && length <= kMaxOnceMixedLength &&
-                   IsAsciiLetter(token.front())
+                   (lettersFirst || shortDigitsFirst)
                ? Mixing::Once
                : Mixing::None;
+}
+
+// "TRW-8KD", "Q7R-2LM": two groups of three capitals and digits joined by one dash, a code
+// only beside its code word; given without the dash, as dashed digits are ("512-884").
+void AddDashedAlphanumericCandidates(const Reading& r, const std::vector<Token>& tokens,
+                                     std::vector<Candidate>& candidates) {
+    constexpr std::size_t kGroup = 3;
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+        const Span first = tokens[i].span;
+        const Span second = tokens[i + 1].span;
+        if (first.end - first.begin != kGroup || second.end - second.begin != kGroup ||
+            second.begin != first.end + 1 || r.at(first.end) != U'-' ||
+            (first.begin > 0 && Contains(WordJoiners(), r.text[first.begin - 1])) ||
+            Contains(WordJoiners(), r.at(second.end)) || tokens[i].digits || tokens[i + 1].digits)
+            continue;
+        const std::u32string_view text =
+            std::u32string_view(r.text).substr(first.begin, second.end - first.begin);
+        if (std::any_of(text.begin(), text.end(), IsAsciiLower)) continue;
+        std::u32string joined(text.substr(0, kGroup));
+        joined += text.substr(kGroup + 1);
+        if (AlphanumericMixing(joined) != Mixing::Mixed) continue;
+        candidates.push_back(
+            {{first.begin, second.end}, Ascii(joined), first.begin, Kind::Mixed, true});
+    }
 }
 
 void AddAlphanumericCandidates(const Reading& r, const std::vector<Token>& tokens,
@@ -1506,6 +1535,7 @@ std::optional<std::string> FindVerificationCodeIn(std::u32string_view reading) {
     std::vector<Candidate> candidates;
     AddDigitCandidates(r, tokens, candidates);
     AddAlphanumericCandidates(r, tokens, candidates);
+    AddDashedAlphanumericCandidates(r, tokens, candidates);
     AddLetterCandidates(r, tokens, candidates);
     AddSpacedCandidates(r, tokens, candidates);
     std::erase_if(candidates, [&](const Candidate& c) {

@@ -182,6 +182,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "739104"},
         MessageCase{"ANumberBeatsLetters", "Kode OTP DANA Anda: 904172", "904172"},
         MessageCase{"DashedPairs", "Your security code is 48-29", "4829"},
+        MessageCase{"DashedLettersAndDigits", "Your activation code is TRW-8KD", "TRW8KD"},
+        MessageCase{"DashedLettersInALongerName", "Your activation code for AB-TRW-8KD is sent",
+                    kNoCode},
+        MessageCase{"ShortDigitsThenCapitals", "Codice di attivazione: 27KM.", "27KM"},
+        MessageCase{"DistanceNotBesideACodeWord", "Code sent. The store is 27KM away.", kNoCode},
         MessageCase{"MonthAndDayAreNoCode", "Your code expires 06-18", kNoCode},
         // What only looks like a code word, or speaks of no code to type.
         MessageCase{"WordEndingInCode", "Xcode 1542 is out, Unicode 5821 too", kNoCode},
