@@ -165,11 +165,12 @@ constexpr CodeWord kCodeWords[] = {
     {{U"קוד", kWordEnd}, kPlain}, {{U"סיסמה", kWordEnd}, kPlain},
     {{U"סיסמא", kWordEnd}, kPlain}, {{U"קוד אימות", kWordEnd}, kStrong},
     {{U"קוד האימות", kWordEnd}, kStrong}, {{U"חד פעמי", kWordStart}, kStrong},
-    // Thai (รหัส, รหัสยืนยัน, รหัสผ่าน), Hindi (कोड, ओटीपी, पासवर्ड), Bengali (কোড, ওটিপি).
+    // Thai (รหัส, รหัสยืนยัน, รหัสผ่าน), Hindi (कोड, ओटीपी, पासवर्ड), Bengali (কোড, ওটিপি, পিন).
     {{U"รหัส", kAnywhere}, kPlain}, {{U"รหัสยืนยัน", kAnywhere}, kStrong},
     {{U"कोड", kAnywhere}, kPlain}, {{U"ओटीपी", kAnywhere}, kStrong},
     {{U"पासवर्ड", kAnywhere}, kPlain},
     {{U"কোড", kAnywhere}, kPlain}, {{U"ওটিপি", kAnywhere}, kStrong},
+    {{U"পিন", kAnywhere}, kPlain},
     // Marathi shares Hindi's words; Telugu, Tamil, Gujarati, Punjabi, Kannada, Malayalam (కోడ్,
     // குறியீடு, કોડ, ਕੋਡ, ಕೋಡ್, കോഡ്) and their OTP.
     {{U"కోడ్", kAnywhere}, kPlain}, {{U"ఓటీపీ", kAnywhere}, kStrong},
