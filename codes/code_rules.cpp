@@ -396,7 +396,7 @@ constexpr Term kDecoys[] = {
     {U"mã đơn hàng", kWord}, {U"ma don hang", kWord}, {U"رمز المنتج", kAnywhere},
     {U"पिन कोड", kAnywhere}, {U"ταχυδρομικός κώδικας", kWord}, {U"cod poștal", kWord},
     {U"cod postal", kWord}, {U"รหัสไปรษณีย์", kAnywhere}, {U", pin code", kAnywhere},
-    {U"- pin code", kWord}, {U", pin ", kAnywhere}, {U"- pin", kWord},
+    {U"- pin code", kWord}, {U"- pin", kWord},
     // A tracking code follows a parcel; it verifies no one.
     {U"codice di tracciamento", kWord}, {U"código de rastreio", kWord},
     {U"código de rastreamento", kWord}, {U"código de seguimiento", kWord},
@@ -644,7 +644,7 @@ constexpr Context kBefore[] = {
     {{U"رمز بريدي", kAnywhere}, kClause}, {{U"الرمز البريدي", kAnywhere}, kClause},
     {{U"รหัสไปรษณีย์", kAnywhere}, kClause}, {{U"पिन कोड", kAnywhere}, kClause},
     {{U", pin code", kAnywhere}, kClause}, {{U"- pin code", kWord}, kClause},
-    {{U", pin ", kAnywhere}, kClause}, {{U"- pin", kWord}, kClause},
+    {{U"- pin", kWord}, kClause},
     // The order number of a shipping message: beside a tracking code it is no code either.
     {{U"ordine n.", kWord}, kClause}, {{U"order no.", kWord}, kClause},
     {{U"bestellnr.", kWord}, kClause}, {{U"bestellnummer", kWord}, kClause},

@@ -187,6 +187,10 @@ INSTANTIATE_TEST_SUITE_P(
                     kNoCode},
         MessageCase{"ShortDigitsThenCapitals", "Codice di attivazione: 27KM.", "27KM"},
         MessageCase{"DistanceNotBesideACodeWord", "Code sent. The store is 27KM away.", kNoCode},
+        // India's PIN code ends an address; a PIN to type does not.
+        MessageCase{"PostalPinAfterAnAddress",
+                    "Verify address: MG Road, Bengaluru, PIN code 560001", kNoCode},
+        MessageCase{"PinAfterAGreeting", "Welcome, PIN: 4821. Do not share it.", "4821"},
         MessageCase{"MonthAndDayAreNoCode", "Your code expires 06-18", kNoCode},
         // What only looks like a code word, or speaks of no code to type.
         MessageCase{"WordEndingInCode", "Xcode 1542 is out, Unicode 5821 too", kNoCode},
