@@ -165,11 +165,12 @@ constexpr CodeWord kCodeWords[] = {
     {{U"קוד", kWordEnd}, kPlain}, {{U"סיסמה", kWordEnd}, kPlain},
     {{U"סיסמא", kWordEnd}, kPlain}, {{U"קוד אימות", kWordEnd}, kStrong},
     {{U"קוד האימות", kWordEnd}, kStrong}, {{U"חד פעמי", kWordStart}, kStrong},
-    // Thai (รหัส, รหัสยืนยัน, รหัสผ่าน), Hindi (कोड, ओटीपी, पासवर्ड), Bengali (কোড, ওটিপি).
+    // Thai (รหัส, รหัสยืนยัน, รหัสผ่าน), Hindi (कोड, ओटीपी, पासवर्ड), Bengali (কোড, ওটিপি, পিন).
     {{U"รหัส", kAnywhere}, kPlain}, {{U"รหัสยืนยัน", kAnywhere}, kStrong},
     {{U"कोड", kAnywhere}, kPlain}, {{U"ओटीपी", kAnywhere}, kStrong},
     {{U"पासवर्ड", kAnywhere}, kPlain},
     {{U"কোড", kAnywhere}, kPlain}, {{U"ওটিপি", kAnywhere}, kStrong},
+    {{U"পিন", kAnywhere}, kPlain},
     // Marathi shares Hindi's words; Telugu, Tamil, Gujarati, Punjabi, Kannada, Malayalam (కోడ్,
     // குறியீடு, કોડ, ਕੋਡ, ಕೋಡ್, കോഡ്) and their OTP.
     {{U"కోడ్", kAnywhere}, kPlain}, {{U"ఓటీపీ", kAnywhere}, kStrong},
@@ -393,7 +394,13 @@ constexpr Term kDecoys[] = {
     {U"posta kodu", kWord}, {U"müşteri kodu", kWord}, {U"kod pocztowy", kWord},
     {U"kode booking", kWord}, {U"senha de atendimento", kWord}, {U"clave de elector", kWord},
     {U"mã đơn hàng", kWord}, {U"ma don hang", kWord}, {U"رمز المنتج", kAnywhere},
-    {U"पिन कोड", kAnywhere}, {U"ταχυδρομικός κώδικας", kWord},
+    {U"पिन कोड", kAnywhere}, {U"ταχυδρομικός κώδικας", kWord}, {U"cod poștal", kWord},
+    {U"cod postal", kWord}, {U"รหัสไปรษณีย์", kAnywhere}, {U", pin code", kAnywhere},
+    {U"- pin code", kWord}, {U"- pin", kWord},
+    // A tracking code follows a parcel; it verifies no one.
+    {U"codice di tracciamento", kWord}, {U"código de rastreio", kWord},
+    {U"código de rastreamento", kWord}, {U"código de seguimiento", kWord},
+    {U"code de suivi", kWord}, {U"sendungsverfolgung", kWord}, {U"trackingcode", kWord},
     // What a card terminal writes on an approved payment.
     {U"auth code", kWord}, {U"approval code", kWord}, {U"код авторизации", kWord},
     {U"код авторизації", kWord},
@@ -620,6 +627,30 @@ constexpr Context kBefore[] = {
     {{U"atm", kWord}, kClause}, {{U"terminal", kWord}, kClause}, {{U"folio", kWord}, kClause},
     // Times: "klo 14.32", "saat 14:32", "às 14h".
     {{U"klo", kWord}, kAdjacent}, {{U"saat", kWord}, kAdjacent}, {{U"às", kWord}, kAdjacent},
+    // Postal codes: an address is never what a code word or a verb in the message is for.
+    // India's "PIN code" is its postal code; after a comma or a dash it ends an address.
+    {{U"postal code", kWord}, kClause}, {{U"post code", kWord}, kClause},
+    {{U"postcode", kWord}, kClause}, {{U"zip", kWord}, kClause}, {{U"zip code", kWord}, kClause},
+    {{U"zipcode", kWord}, kClause}, {{U"PLZ", kExactWord}, kClause},
+    {{U"CEP", kExactWord}, kClause}, {{U"CAP", kExactWord}, kClause},
+    {{U"código postal", kWord}, kClause}, {{U"code postal", kWord}, kClause},
+    {{U"cod poștal", kWord}, kClause}, {{U"cod postal", kWord}, kClause},
+    {{U"kod pocztowy", kWord}, kClause}, {{U"posta kodu", kWord}, kClause},
+    {{U"kode pos", kWord}, kClause}, {{U"postleitzahl", kWord}, kClause},
+    {{U"почтовый индекс", kWord}, kClause}, {{U"индекс", kWord}, kClause},
+    {{U"поштовий індекс", kWord}, kClause}, {{U"邮编", kAnywhere}, kClause},
+    {{U"邮政编码", kAnywhere}, kClause}, {{U"郵便番号", kAnywhere}, kClause},
+    {{U"〒", kAnywhere}, kClause}, {{U"우편번호", kAnywhere}, kClause},
+    {{U"رمز بريدي", kAnywhere}, kClause}, {{U"الرمز البريدي", kAnywhere}, kClause},
+    {{U"รหัสไปรษณีย์", kAnywhere}, kClause}, {{U"पिन कोड", kAnywhere}, kClause},
+    {{U", pin code", kAnywhere}, kClause}, {{U"- pin code", kWord}, kClause},
+    {{U"- pin", kWord}, kClause},
+    // The order number of a shipping message: beside a tracking code it is no code either.
+    {{U"ordine n.", kWord}, kClause}, {{U"order no.", kWord}, kClause},
+    {{U"bestellnr.", kWord}, kClause}, {{U"bestellnummer", kWord}, kClause},
+    {{U"pedido nº", kWord}, kClause}, {{U"pedido n.º", kWord}, kClause},
+    {{U"ordine", kWord}, kClause}, {{U"pedido", kWord}, kClause}, {{U"commande", kWord}, kClause},
+    {{U"订单号", kAnywhere}, kClause}, {{U"注文番号", kAnywhere}, kClause},
 };
 
 constexpr Context kAfter[] = {
@@ -855,6 +886,15 @@ constexpr PickupWord kPickupWords[] = {
     {{U"受取", kAnywhere}}, {{U"受け取", kAnywhere}}, {{U"ロッカー", kAnywhere}},
     {{U"宅配ボックス", kAnywhere}}, {{U"pudo", kWord}}, {{U"수령", kAnywhere}},
     {{U"보관함", kAnywhere}}, {{U"택배함", kAnywhere}},
+    // Georgian, Armenian, Azerbaijani, Kazakh; Tamil, Telugu, Gujarati, Punjabi, Urdu.
+    {{U"ლოკერ", kAnywhere}}, {{U"მიღების", kAnywhere}, kWithParcel},
+    {{U"ამანათის მიღ", kAnywhere}}, {{U"փոստամատ", kAnywhere}},
+    {{U"ստացման", kAnywhere}, kWithParcel}, {{U"poçtomat", kWordStart}},
+    {{U"götürmə", kWordStart}, kWithParcel}, {{U"алу коды", kWord}, kWithParcel},
+    {{U"லாக்கர்", kAnywhere}}, {{U"பிக்கப்", kAnywhere}}, {{U"லாக்கரில்", kAnywhere}},
+    {{U"లాకర్", kAnywhere}}, {{U"పికప్", kAnywhere}}, {{U"લોકર", kAnywhere}},
+    {{U"પિકઅપ", kAnywhere}}, {{U"ਲਾਕਰ", kAnywhere}}, {{U"ਪਿਕਅੱਪ", kAnywhere}},
+    {{U"ਪਿਕਅਪ", kAnywhere}}, {{U"لاکر", kAnywhere}}, {{U"پک اپ", kAnywhere}},
 };
 
 constexpr Term kParcelWords[] = {
@@ -877,7 +917,10 @@ constexpr Term kParcelWords[] = {
     {U"طرد", kAnywhere}, {U"חבילה", kWordEnd}, {U"पार्सल", kAnywhere},
     {U"पैकेज", kAnywhere}, {U"পার্সেল", kAnywhere}, {U"مرسوله", kAnywhere}, {U"kiện hàng", kWord},
     {U"bưu kiện", kWord}, {U"bungkusan", kWord}, {U"包裹", kAnywhere}, {U"快递", kAnywhere},
-    {U"快件", kAnywhere}, {U"运单", kAnywhere},
+    {U"快件", kAnywhere}, {U"运单", kAnywhere}, {U"ამანათ", kAnywhere}, {U"ծանրոց", kAnywhere},
+    {U"сәлемдеме", kWordStart}, {U"bağlama", kWordStart}, {U"பார்சல்", kAnywhere},
+    {U"పార్శిల్", kAnywhere}, {U"પાર્સલ", kAnywhere}, {U"ਪਾਰਸਲ", kAnywhere},
+    {U"پارسل", kAnywhere}, {U"parsela", kWordStart}, {U"pakete", kWord},
 };
 
 constexpr Term kOrderWords[] = {

@@ -981,11 +981,40 @@ Mixing AlphanumericMixing(std::u32string_view token) {
         if (i > 0 && IsAsciiDigit(token[i]) != IsAsciiDigit(token[i - 1])) ++changes;
     }
     if (changes >= kMinLetterDigitChanges) return Mixing::Mixed;
-    // Digits first read as a quantity with its unit ("1024MB", "5KM").
+    // Digits first read as a quantity with its unit ("1024MB", "5 KM") unless both halves are
+    // short and the letters capitals: "27KM" beside its code word is typed as it stands.
+    const bool lettersFirst = IsAsciiLetter(token.front());
+    const bool shortDigitsFirst =
+        !lettersFirst && length == kMinAlphanumeric &&
+        std::all_of(token.begin(), token.end(), [](char32_t c) { return !IsAsciiLower(c); });
     return longestLetterRun <= kMaxOnceMixedLetters && length <= kMaxOnceMixedLength &&
-                   IsAsciiLetter(token.front())
+                   (lettersFirst || shortDigitsFirst)
                ? Mixing::Once
                : Mixing::None;
+}
+
+// "TRW-8KD", "Q7R-2LM": two groups of three capitals and digits joined by one dash, a code
+// only beside its code word; given without the dash, as dashed digits are ("512-884").
+void AddDashedAlphanumericCandidates(const Reading& r, const std::vector<Token>& tokens,
+                                     std::vector<Candidate>& candidates) {
+    constexpr std::size_t kGroup = 3;
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+        const Span first = tokens[i].span;
+        const Span second = tokens[i + 1].span;
+        if (first.end - first.begin != kGroup || second.end - second.begin != kGroup ||
+            second.begin != first.end + 1 || r.at(first.end) != U'-' ||
+            (first.begin > 0 && Contains(WordJoiners(), r.text[first.begin - 1])) ||
+            Contains(WordJoiners(), r.at(second.end)) || tokens[i].digits || tokens[i + 1].digits)
+            continue;
+        const std::u32string_view text =
+            std::u32string_view(r.text).substr(first.begin, second.end - first.begin);
+        if (std::any_of(text.begin(), text.end(), IsAsciiLower)) continue;
+        std::u32string joined(text.substr(0, kGroup));
+        joined += text.substr(kGroup + 1);
+        if (AlphanumericMixing(joined) != Mixing::Mixed) continue;
+        candidates.push_back(
+            {{first.begin, second.end}, Ascii(joined), first.begin, Kind::Mixed, true});
+    }
 }
 
 void AddAlphanumericCandidates(const Reading& r, const std::vector<Token>& tokens,
@@ -1380,9 +1409,24 @@ bool IsLinkCodeName(std::u32string_view folded) {
     return std::find(names.begin(), names.end(), folded) != names.end();
 }
 
+// A name that says what the page does ("/verify/", "confirm=") rather than what the value is:
+// with no code word in the text, a booking's "/confirm/482913" is a reference, not a code.
+bool IsLinkActionName(std::u32string_view folded) {
+    for (const std::u32string_view action :
+         {U"verify", U"verification", U"confirm", U"confirmation", U"activate", U"activation"})
+        if (folded == action) return true;
+    return false;
+}
+
+// What a link must name a value to carry a code: any code name beside a code word, only a name
+// of the code itself ("code=", "otp=", "/otp/") beside a verb alone.
+bool NamesACode(std::u32string_view folded, bool codeWord) {
+    return IsLinkCodeName(folded) && (codeWord || !IsLinkActionName(folded));
+}
+
 // The codes a link carries under a code's name: "?uid=58213&code=739201",
-// "/verify/739201?ref=2024".
-void AddLinkCodes(const Reading& r, Span link, std::vector<std::string>& codes) {
+// "/verify/739201?ref=2024". Other values of the link (uid, ts, order) are never the code.
+void AddLinkCodes(const Reading& r, Span link, bool codeWord, std::vector<std::string>& codes) {
     const std::u32string_view text =
         std::u32string_view(r.text).substr(link.begin, link.end - link.begin);
     const std::u32string_view folded =
@@ -1397,7 +1441,7 @@ void AddLinkCodes(const Reading& r, Span link, std::vector<std::string>& codes) 
         for (std::size_t begin = pathBegin + 1; begin <= std::min(query, text.size());) {
             const std::size_t end = std::min(text.find(U'/', begin), std::min(query, text.size()));
             const std::u32string_view segment = text.substr(begin, end - begin);
-            if (IsLinkCodeName(previous) && IsLinkCodeValue(segment))
+            if (NamesACode(previous, codeWord) && IsLinkCodeValue(segment))
                 codes.push_back(Ascii(segment));
             previous = folded.substr(begin, end - begin);
             begin = end + 1;
@@ -1409,32 +1453,42 @@ void AddLinkCodes(const Reading& r, Span link, std::vector<std::string>& codes) 
         const std::size_t end = std::min(text.find_first_of(U"&;#", begin), text.size());
         const std::u32string_view pair = text.substr(begin, end - begin);
         const std::size_t equals = pair.find(U'=');
-        if (equals != std::u32string_view::npos && IsLinkCodeName(folded.substr(begin, equals)) &&
+        if (equals != std::u32string_view::npos &&
+            NamesACode(folded.substr(begin, equals), codeWord) &&
             IsLinkCodeValue(pair.substr(equals + 1)))
             codes.push_back(Ascii(pair.substr(equals + 1)));
         begin = end + 1;
     }
 }
 
-// Whether a code word stands before the link in its sentence: "Your login code: https://…".
-// A verb alone ("Verify your email: https://…?code=…") asks for a tap, not for a code to type.
-bool CodeWordInTheSentenceBefore(const Reading& r, Span link, const Marks& marks) {
+// Whether a keyword of the given spans stands in the link's sentence: before it for a code word
+// ("Your login code: https://…"), on either side for a verb ("Open https://… to sign in").
+bool KeywordInTheSentence(const Reading& r, Span link, const Spans& keywords, bool after) {
     const std::size_t from =
         link.begin > kMaxKeywordDistanceInSentence ? link.begin - kMaxKeywordDistanceInSentence : 0;
-    const auto& words = marks.codeWordSpans.All();
-    for (std::size_t i = marks.codeWordSpans.FirstBeginningAt(from);
-         i < words.size() && words[i].begin < link.begin; ++i)
+    const std::size_t to = after ? link.end + kMaxKeywordDistanceInSentence : link.begin;
+    const auto& words = keywords.All();
+    for (std::size_t i = keywords.FirstBeginningAt(from); i < words.size() && words[i].begin < to;
+         ++i) {
         if (words[i].end <= link.begin && !CrossesSentenceEnd(r, {words[i].end, link.begin}))
             return true;
+        if (words[i].begin >= link.end && !CrossesSentenceEnd(r, {link.end, words[i].begin}))
+            return true;
+    }
     return false;
 }
 
 // The code the links of a verification message carry under a code's name, when the text
-// offers none; two different ones are a doubt.
+// offers none; two different ones are a doubt. A verb in the link's sentence ("Verify your
+// email: https://…?code=…") asks the user to confirm with the code the link names.
 std::optional<std::string> CodeInLinks(const Reading& r, const Marks& marks) {
     std::vector<std::string> codes;
-    for (const Span link : marks.links.All())
-        if (CodeWordInTheSentenceBefore(r, link, marks)) AddLinkCodes(r, link, codes);
+    for (const Span link : marks.links.All()) {
+        if (KeywordInTheSentence(r, link, marks.codeWordSpans, false))
+            AddLinkCodes(r, link, true, codes);
+        else if (KeywordInTheSentence(r, link, marks.actionKeywords, true))
+            AddLinkCodes(r, link, false, codes);
+    }
     if (codes.empty() || std::any_of(codes.begin(), codes.end(),
                                      [&](const std::string& c) { return c != codes[0]; }))
         return std::nullopt;
@@ -1481,6 +1535,7 @@ std::optional<std::string> FindVerificationCodeIn(std::u32string_view reading) {
     std::vector<Candidate> candidates;
     AddDigitCandidates(r, tokens, candidates);
     AddAlphanumericCandidates(r, tokens, candidates);
+    AddDashedAlphanumericCandidates(r, tokens, candidates);
     AddLetterCandidates(r, tokens, candidates);
     AddSpacedCandidates(r, tokens, candidates);
     std::erase_if(candidates, [&](const Candidate& c) {

@@ -154,8 +154,20 @@ INSTANTIATE_TEST_SUITE_P(
                     kNoCode},
         MessageCase{"DataQuantities", "流量包验证码：您已使用1024MB，剩余 3000 MB", kNoCode},
         MessageCase{"TooLongForACode", "Your verification ID is 123456789012", kNoCode},
+        // A link's parameter that names a code carries it, beside a verb alone too; its other
+        // numbers never do.
         MessageCase{"CodeOnlyInLink", "Verify your email: https://example.com/verify?code=482913",
+                    "482913"},
+        MessageCase{"CodeInLinkBesideOtherNumbers",
+                    "Confirm your payment: https://pay.example/c?order=44120&otp=604182&ts=17145",
+                    "604182"},
+        MessageCase{"CodeInLinkPathAfterTheVerb", "Open https://a.example/otp/739014/ to sign in",
+                    "739014"},
+        MessageCase{"LinkNumbersNamedNoCode",
+                    "Verify your email: https://example.com/v?uid=482913&ts=171456&order=55120",
                     kNoCode},
+        MessageCase{"LinkActionPathBesideAVerbAlone",
+                    "Confirm your booking: https://hotel.example/confirm/482913", kNoCode},
         MessageCase{"ThousandsAndDecimals", "Verify payment of 1,234,500 or 2650.50 USD", kNoCode},
         // Codes that only a code word right beside them makes codes.
         MessageCase{"ThreeDigitsBesideTheCodeWord", "Your code is 482", "482"},
@@ -170,6 +182,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "739104"},
         MessageCase{"ANumberBeatsLetters", "Kode OTP DANA Anda: 904172", "904172"},
         MessageCase{"DashedPairs", "Your security code is 48-29", "4829"},
+        MessageCase{"DashedLettersAndDigits", "Your activation code is TRW-8KD", "TRW8KD"},
+        MessageCase{"DashedLettersInALongerName", "Your activation code for AB-TRW-8KD is sent",
+                    kNoCode},
+        MessageCase{"ShortDigitsThenCapitals", "Codice di attivazione: 27KM.", "27KM"},
+        MessageCase{"DistanceNotBesideACodeWord", "Code sent. The store is 27KM away.", kNoCode},
+        // India's PIN code ends an address; a PIN to type does not.
+        MessageCase{"PostalPinAfterAnAddress",
+                    "Verify address: MG Road, Bengaluru, PIN code 560001", kNoCode},
+        MessageCase{"PinAfterAGreeting", "Welcome, PIN: 4821. Do not share it.", "4821"},
         MessageCase{"MonthAndDayAreNoCode", "Your code expires 06-18", kNoCode},
         // What only looks like a code word, or speaks of no code to type.
         MessageCase{"WordEndingInCode", "Xcode 1542 is out, Unicode 5821 too", kNoCode},
