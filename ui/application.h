@@ -1,40 +1,28 @@
 #pragma once
 
-// The window layer's one application object: the Qt application, the registered window
-// descriptions, the open windows, the exit handlers, the URL opener, and the hand-over of calls
-// from other threads to the window thread. Internal to the window layer: application.cpp holds
-// the start, the hand-over, the windows and the shutdown; message_box.cpp the message boxes;
-// url_opener.cpp the URL opener.
-//
-// Cross-thread calls. A call from another thread is queued under a mutex, and the window thread
-// is woken by an empty event posted to a receiver of the window thread: an event in the window
-// thread's own queue, which works alike on every platform Qt runs on. The window thread runs the
-// queued calls in order and marks each finished; the caller waits on a condition variable until
-// then. Other threads therefore touch no Qt object beyond posting that event. The shutdown marks
-// every queued or running call finished under the same mutex and refuses new ones, so a caller that
-// is still waiting, or that comes later, returns at once with the default result.
+// The window layer's one application object: the toolkit underneath (backend/toolkit.h), the
+// hand-over of calls from other threads (hand_over.h), the registered window descriptions, the
+// open windows and their owners, the exit handlers, the shutdown, the URL opener, and the counts
+// the busy cursor and the threads keep. Internal to the window layer: application.cpp holds the
+// start, the windows and the shutdown; message_box.cpp the message boxes; url_opener.cpp the URL
+// opener.
 
 #include <atomic>
-#include <condition_variable>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
 #include "text/text.h"
+#include "ui/backend/toolkit.h"
+#include "ui/hand_over.h"
 #include "ui/layer_window.h"
 #include "ui/url_opener.h"
 #include "ui/window_description.h"
-
-class QApplication;
-class QMessageBox;
 
 namespace smsdock {
 
@@ -42,12 +30,6 @@ namespace smsdock {
 UrlOpener DesktopUrlOpener();
 
 class Application {
-    struct PendingCall {
-        std::function<void(const std::shared_ptr<PendingCall>&)> start;
-        bool finished = false;   // guarded by Application::mutex_
-        bool cancelled = false;  // finished by the shutdown instead
-    };
-
   public:
     static Application& Instance();
     ~Application();
@@ -64,20 +46,22 @@ class Application {
     R Call(R fallback, F&& f) {
         if (!Initialised() || OnWindowThread()) return f();
         auto result = std::make_shared<R>(std::move(fallback));
-        Dispatch([result, &f](const std::shared_ptr<PendingCall>& call) {
+        Dispatch([result, &f](const HandOver::Call& call) {
             *result = f();
             Instance().Finish(call);
         });
         return *result;
     }
 
-    // Queues `start` for the window thread and waits until the call is finished, which `start`
-    // does by passing its argument to Finish, at once or later. False when the shutdown dropped
-    // the call, before it ran or while it was running.
-    bool Dispatch(std::function<void(const std::shared_ptr<PendingCall>&)> start);
-    void Finish(const std::shared_ptr<PendingCall>& call);
+    // See HandOver::Dispatch and HandOver::Finish.
+    bool Dispatch(HandOver::Start start) { return handOver_.Dispatch(std::move(start)); }
+    void Finish(const HandOver::Call& call) { handOver_.Finish(call); }
 
     // ---- Window thread only ----
+
+    // The toolkit, from Initialise until the shutdown ends it; null outside that time.
+    backend::Toolkit* Toolkit() const { return toolkit_.get(); }
+
     void Register(WindowDescription description, std::vector<EventBinding> events);
     void AddExitHandler(void (*handler)());
     bool Load(std::string_view window, std::string_view owner, bool modal);
@@ -88,6 +72,9 @@ class Application {
     LayerWindow* FindWindow(std::string_view window) const;
     Control* FindControl(std::string_view window, std::string_view control) const;
 
+    // Runs a nested event loop until it is quit. While one runs the toolkit is not ended.
+    void RunNested(backend::EventLoop& loop);
+
     // ---- Message boxes (message_box.cpp); window thread only ----
 
     // Shows a message box and returns at once; `done` receives the result when the box is
@@ -95,12 +82,13 @@ class Application {
     void StartMessageBox(const Text& text, int flags, const std::optional<Text>& caption,
                          std::string_view owner, bool forWindowThread,
                          std::function<void(int)> done);
-    // Shows a message box and waits in a local event loop until it is closed.
+    // Shows a message box and waits in a nested event loop until it is closed.
     int ShowMessageAndWait(const Text& text, int flags, const std::optional<Text>& caption,
                            std::string_view owner);
 
-    // How many BusyCursors live, on any thread (busy_cursor.cpp).
+    // How many BusyCursors live, on any thread, and on the window thread (busy_cursor.cpp).
     std::atomic<int> requestsUnderWay{0};
+    int busyCursorsShown = 0;  // window thread only
     // How many threads of StartThread and StartWorkerThread still run their routine
     // (threads.cpp).
     std::atomic<int> workerThreadsRunning{0};
@@ -112,11 +100,8 @@ class Application {
   private:
     Application();
 
-    void RunPending();
-    void CancelCalls();
     void WindowClosed(LayerWindow* window);
     void DestroyClosedWindows();
-    void DisposeBox(QMessageBox* box);
 
     struct Registered {
         WindowDescription description;
@@ -126,16 +111,10 @@ class Application {
     // Shared with other threads.
     std::atomic<bool> initialised_{false};
     std::thread::id windowThread_;  // written once, before any other thread can call in
-    std::mutex mutex_;
-    std::condition_variable finished_;
-    bool shuttingDown_ = false;
-    std::deque<std::shared_ptr<PendingCall>> pending_;
-    std::set<std::shared_ptr<PendingCall>> running_;
-    std::unique_ptr<QApplication> qt_;
-    // Made with qt_, before any other thread can call in; other threads post their wake-up to
-    // it, under mutex_ and only before the shutdown has begun. The shutdown removes it later.
-    class WakeReceiver;
-    WakeReceiver* wakeReceiver_ = nullptr;  // a child of qt_
+    // Wakes the window thread through the toolkit, which is made before any other thread can
+    // call in and ended only after the hand-over has refused new calls.
+    HandOver handOver_;
+    std::unique_ptr<backend::Toolkit> toolkit_;
 
     // Window thread only.
     int argc_ = 1;
@@ -143,9 +122,8 @@ class Application {
     char* defaultArgv_[2] = {programName_, nullptr};
     char** argv_ = defaultArgv_;
     std::map<std::string, Registered, std::less<>> registry_;
-    std::map<std::string, std::unique_ptr<LayerWindow>, std::less<>> windows_;
-    std::vector<std::unique_ptr<LayerWindow>> closing_;
-    std::vector<std::unique_ptr<QMessageBox>> boxes_;  // boxes without an owner window
+    std::map<std::string, std::shared_ptr<LayerWindow>, std::less<>> windows_;
+    std::vector<std::shared_ptr<LayerWindow>> closing_;
     std::vector<void (*)()> exitHandlers_;
     UrlOpener urlOpener_;
     bool mainLoopRunning_ = false;

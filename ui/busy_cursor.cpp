@@ -1,25 +1,26 @@
 #include "ui/busy_cursor.h"
 
-#include <QCursor>
-#include <QGuiApplication>
-
 #include "ui/application.h"
 #include "ui/threads.h"
 
 namespace smsdock {
 
 BusyCursor::BusyCursor() {
-    Application::Instance().requestsUnderWay.fetch_add(1);
+    Application& app = Application::Instance();
+    app.requestsUnderWay.fetch_add(1);
     if (!OnWindowThread()) return;
-    // The override reaches the windows at once; no event is processed, so no other handler can
-    // run while the caller waits.
-    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     shown_ = true;
+    // The cursor changes at once; no event is processed, so no other handler can run while the
+    // caller waits.
+    if (app.busyCursorsShown++ == 0)
+        if (backend::Toolkit* toolkit = app.Toolkit()) toolkit->SetBusyCursor(true);
 }
 
 BusyCursor::~BusyCursor() {
-    if (shown_) QGuiApplication::restoreOverrideCursor();
-    Application::Instance().requestsUnderWay.fetch_sub(1);
+    Application& app = Application::Instance();
+    if (shown_ && --app.busyCursorsShown == 0)
+        if (backend::Toolkit* toolkit = app.Toolkit()) toolkit->SetBusyCursor(false);
+    app.requestsUnderWay.fetch_sub(1);
 }
 
 bool RequestUnderWay() {

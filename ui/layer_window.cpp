@@ -1,75 +1,49 @@
 #include "ui/layer_window.h"
 
-#include <QCloseEvent>
-
+#include "text/code_page.h"
 #include "text/gbk_literal.h"
-#include "ui/qt_text.h"
+#include "ui/window_check.h"
 
 namespace smsdock {
 
-LayerWindow::LayerWindow(const WindowDescription& description) : name_(description.name) {
-    setObjectName(QString::fromUtf8(description.name));
-    setAttribute(Qt::WA_QuitOnClose, false);
-    SetCaption(Gbk(description.caption));
-    setFixedSize(description.clientWidth, description.clientHeight);
-    move(description.left, description.top);
-}
+LayerWindow::LayerWindow(const WindowDescription& description)
+    : name_(description.name), caption_(Gbk(description.caption)) {}
 
 std::unique_ptr<LayerWindow> LayerWindow::Build(const WindowDescription& description,
                                                 const std::vector<EventBinding>& events,
-                                                std::string& error) {
-    auto window = std::make_unique<LayerWindow>(description);
-    for (const ControlDescription& control : description.controls) {
-        if (control.name.empty() || window->controls_.count(control.name)) {
-            error = "control name missing or used twice: " + control.name;
+                                                backend::Toolkit& toolkit, std::string& error) {
+    error = WindowDescriptionError(description, events);
+    if (!error.empty()) return nullptr;
+    std::unique_ptr<LayerWindow> window(new LayerWindow(description));
+    window->view_ = toolkit.NewWindow(description, *window);
+    window->SetCaption(window->caption_);
+    for (const ControlDescription& described : description.controls) {
+        auto control = std::make_unique<Control>(described);
+        Control* group = described.parent.empty() ? nullptr : window->Find(described.parent);
+        if (!control->MakeView(*window->view_, group, described)) {
+            error = "cannot build control " + described.name;
             return nullptr;
         }
-        QWidget* parent = window.get();
-        if (!control.parent.empty()) {
-            Control* group = window->Find(control.parent);
-            if (!group || group->Kind() != ControlKind::GroupBox) {
-                error = "no group box " + control.parent + " for " + control.name;
-                return nullptr;
-            }
-            parent = group->Widget();
-        }
-        Control* created = CreateControl(control, parent);
-        if (!created) {
-            error = "cannot build control " + control.name;
-            return nullptr;
-        }
-        // Each control is created below the ones before it, so where controls overlap at start
-        // the one described first is on top.
-        if (QWidget* widget = created->Widget()) widget->lower();
-        window->controls_.emplace(control.name, created);
+        window->controls_.emplace(described.name, std::move(control));
     }
     for (const EventBinding& binding : events) {
         if (binding.control.empty()) {
-            if (binding.event != Event::Created) {
-                error = "a window raises only its created event";
-                return nullptr;
-            }
             window->created_ = binding.handler;
-            continue;
+        } else {
+            window->Find(binding.control)->SetHandler(binding.event, binding.handler);
         }
-        Control* control = window->Find(binding.control);
-        if (!control || !control->Raises(binding.event)) {
-            error = "no control " + binding.control + " with that event";
-            return nullptr;
-        }
-        control->SetHandler(binding.event, binding.handler);
     }
     return window;
 }
 
 Control* LayerWindow::Find(std::string_view control) const {
     const auto found = controls_.find(control);
-    return found == controls_.end() ? nullptr : found->second;
+    return found == controls_.end() ? nullptr : found->second.get();
 }
 
 void LayerWindow::SetCaption(const Text& text) {
     caption_ = text;
-    setWindowTitle(ToQString(text));
+    view_->SetCaption(GbkToUtf16String(text));
 }
 
 void LayerWindow::RaiseCreated() {
@@ -78,12 +52,10 @@ void LayerWindow::RaiseCreated() {
     handler(EventArgs{});
 }
 
-void LayerWindow::closeEvent(QCloseEvent* event) {
-    event->accept();
-    // A closed window ticks no more while it waits to be destroyed.
+void LayerWindow::Closed() {
     for (const auto& [name, control] : controls_)
-        if (control->Kind() == ControlKind::Timer) control->SetPeriod(0);
-    emit Closed();
+        control->SetPeriod(0);
+    if (closed_) closed_();
 }
 
 }  // namespace smsdock

@@ -36,16 +36,11 @@ void SetTextColour(std::string_view window, std::string_view control, Colour col
 }
 
 bool Visible(std::string_view window, std::string_view control) {
-    return WithControl(window, control, false, [](Control& c) {
-        QWidget* widget = c.Widget();
-        return widget != nullptr && !widget->isHidden();
-    });
+    return WithControl(window, control, false, [](Control& c) { return c.Visible(); });
 }
 
 void SetVisible(std::string_view window, std::string_view control, bool visible) {
-    OnControl(window, control, [&](Control& c) {
-        if (QWidget* widget = c.Widget()) widget->setVisible(visible);
-    });
+    OnControl(window, control, [&](Control& c) { c.SetVisible(visible); });
 }
 
 int Period(std::string_view window, std::string_view control) {
@@ -73,9 +68,7 @@ int SelectedRow(std::string_view window, std::string_view control) {
 }
 
 void BringToTop(std::string_view window, std::string_view control) {
-    OnControl(window, control, [](Control& c) {
-        if (QWidget* widget = c.Widget()) widget->raise();
-    });
+    OnControl(window, control, [](Control& c) { c.BringToTop(); });
 }
 
 }  // namespace smsdock

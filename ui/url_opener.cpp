@@ -2,13 +2,11 @@
 
 #include "ui/url_opener.h"
 
-#include <QDesktopServices>
-#include <QUrl>
 #include <string_view>
 #include <utility>
 
+#include "text/code_page.h"
 #include "ui/application.h"
-#include "ui/qt_text.h"
 
 namespace smsdock {
 
@@ -47,7 +45,10 @@ UrlOpener SetUrlOpener(UrlOpener opener) {
 }
 
 UrlOpener DesktopUrlOpener() {
-    return [](const Text& url) { QDesktopServices::openUrl(QUrl(ToQString(url))); };
+    return [](const Text& url) {
+        if (backend::Toolkit* toolkit = Application::Instance().Toolkit())
+            toolkit->OpenUrl(GbkToUtf16String(url));
+    };
 }
 
 void Application::OpenUrl(const Text& url) {

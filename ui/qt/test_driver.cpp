@@ -24,10 +24,10 @@
 #include <map>
 
 #include "ui/application.h"
-#include "ui/controls.h"
 #include "ui/layer_window.h"
 #include "ui/message_box.h"
 #include "ui/properties.h"
+#include "ui/qt/controls.h"
 
 namespace smsdock::driver {
 
@@ -44,32 +44,34 @@ Colour ColourOf(const QColor& colour) {
 // ---- The window layer's windows and controls, as widgets ----
 
 QWidget* WindowWidget(std::string_view window) {
-    QWidget* found = Application::Instance().FindWindow(window);
-    return found && found->isVisible() ? found : nullptr;
+    const LayerWindow* found = Application::Instance().FindWindow(window);
+    auto* widget = found ? dynamic_cast<QWidget*>(&found->View()) : nullptr;
+    return widget && widget->isVisible() ? widget : nullptr;
 }
 
 smsdock::Control* SharedControl(std::string_view window, std::string_view control) {
     return WindowWidget(window) ? Application::Instance().FindControl(window, control) : nullptr;
 }
 
-// The control's own object (a widget, or a timer), as the class the backend made it of.
+// The control's view (a widget, or a timer), as the class the backend made it of.
 template <class T>
 T* ControlAs(std::string_view window, std::string_view control) {
-    return dynamic_cast<T*>(SharedControl(window, control));
+    smsdock::Control* found = SharedControl(window, control);
+    return found ? dynamic_cast<T*>(found->View()) : nullptr;
 }
 
 QWidget* ControlWidget(std::string_view window, std::string_view control) {
-    smsdock::Control* found = SharedControl(window, control);
-    return found ? found->Widget() : nullptr;
+    return ControlAs<QWidget>(window, control);
 }
 
 // The name of the control a widget of the window belongs to; "" for none.
 std::string ControlOwning(std::string_view window, const QWidget* widget) {
     const LayerWindow* top = Application::Instance().FindWindow(window);
     if (!top) return {};
-    for (; widget && widget != top; widget = widget->parentWidget())
+    const auto* topWidget = dynamic_cast<const QWidget*>(&top->View());
+    for (; widget && widget != topWidget; widget = widget->parentWidget())
         for (const auto& [name, control] : top->Controls())
-            if (control->Widget() == widget) return name;
+            if (dynamic_cast<const QWidget*>(control->View()) == widget) return name;
     return {};
 }
 
@@ -303,7 +305,7 @@ ControlState Control(std::string_view window, std::string_view control) {
     smsdock::Control* found = SharedControl(window, control);
     if (!found) return {};
     ControlState state{.exists = true, .kind = found->Kind()};
-    QWidget* widget = found->Widget();
+    auto* widget = dynamic_cast<QWidget*>(found->View());
     if (!widget) return state;  // a timer
     QWidget* top = widget->window();
     if (widget->parentWidget() != top)
@@ -318,8 +320,8 @@ ControlState Control(std::string_view window, std::string_view control) {
     const QPalette& palette = widget->palette();
     state.textColour = ColourOf(palette.color(QPalette::Text));
     state.backColour = ColourOf(palette.color(QPalette::Base));
-    if (auto* label = dynamic_cast<TextLabel*>(found)) {
-        state.textColour = found->TextColour();
+    if (auto* label = dynamic_cast<qt::TextLabel*>(widget)) {
+        state.textColour = label->TextColour();
         state.text = QString(label->ShownText()).replace(QChar::LineSeparator, '\n').toStdString();
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         state.textColour = ColourOf(palette.color(QPalette::ButtonText));
@@ -477,7 +479,7 @@ TimerState Timer(std::string_view window, std::string_view timer) {
 }
 
 Size PictureSize(std::string_view window, std::string_view box) {
-    const auto* found = ControlAs<PictureBox>(window, box);
+    const auto* found = ControlAs<qt::PictureBox>(window, box);
     if (!found || found->Picture().isNull()) return {};
     return {found->Picture().width(), found->Picture().height()};
 }
