@@ -33,6 +33,7 @@ add_subdirectory(codes)
 add_subdirectory(state)
 add_subdirectory(http)
 add_subdirectory(pages)
+add_subdirectory(ui)
 add_subdirectory(cli)
 
 add_subdirectory(tests)

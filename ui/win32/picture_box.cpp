@@ -1,0 +1,89 @@
+#include "ui/win32/picture_box.h"
+
+#include <algorithm>
+
+#include "ui/win32/window_classes.h"
+
+namespace smsdock::win32 {
+
+namespace {
+
+// The picture's place in a box of `box` size: scaled down to fit keeping its proportions,
+// never enlarged, centred.
+RECT Fitted(int width, int height, const RECT& box) {
+    const int boxWidth = box.right - box.left;
+    const int boxHeight = box.bottom - box.top;
+    int shownWidth = width;
+    int shownHeight = height;
+    if (width > boxWidth || height > boxHeight) {
+        // Compare width/boxWidth with height/boxHeight without rounding.
+        if (static_cast<long long>(width) * boxHeight >=
+            static_cast<long long>(height) * boxWidth) {
+            shownWidth = boxWidth;
+            shownHeight = std::max(1, MulDiv(height, boxWidth, width));
+        } else {
+            shownHeight = boxHeight;
+            shownWidth = std::max(1, MulDiv(width, boxHeight, height));
+        }
+    }
+    const int left = box.left + (boxWidth - shownWidth) / 2;
+    const int top = box.top + (boxHeight - shownHeight) / 2;
+    return {left, top, left + shownWidth, top + shownHeight};
+}
+
+}  // namespace
+
+PictureBox::PictureBox(const ControlDescription& description, Win32Window& window, HWND parent,
+                       backend::ControlEvents& events)
+    : ControlWindow(description, window, parent, events) {
+    Adopt(CreateWindowExW(0, kPictureClass, L"", WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 0, 0, parent,
+                          nullptr, GetModuleHandleW(nullptr), nullptr),
+          false);
+}
+
+bool PictureBox::SetPicture(const Bytes& picture) {
+    picture_ = DecodePicture(picture);
+    InvalidateRect(Handle(), nullptr, FALSE);
+    return static_cast<bool>(picture_);
+}
+
+std::optional<LRESULT> PictureBox::OnMessage(UINT message, WPARAM w, LPARAM l) {
+    switch (message) {
+        case WM_ERASEBKGND:
+            return 1;  // WM_PAINT covers the whole box
+        case WM_PAINT:
+            Paint();
+            return 0;
+        case WM_LBUTTONDOWN:
+            Events().Raise(Event::LeftButtonDown, PointerArgs(w, l));
+            return 0;
+        default:
+            return ControlWindow::OnMessage(message, w, l);
+    }
+}
+
+void PictureBox::Paint() {
+    PaintScope paint(Handle());
+    RECT area{};
+    GetClientRect(Handle(), &area);
+    MemoryDc buffer(paint.dc());
+    BitmapHandle canvas(CreateCompatibleBitmap(paint.dc(), area.right, area.bottom));
+    if (!buffer.get() || !canvas) return;
+    SelectedObject selectedCanvas(buffer.get(), canvas.get());
+    // The window's background wherever the picture does not reach.
+    FillRect(buffer.get(), &area, GetSysColorBrush(COLOR_BTNFACE));
+    if (picture_) {
+        MemoryDc source(paint.dc());
+        SelectedObject selectedPicture(source.get(), picture_.bitmap.get());
+        const RECT target = Fitted(picture_.width, picture_.height, area);
+        SetStretchBltMode(buffer.get(), HALFTONE);
+        SetBrushOrgEx(buffer.get(), 0, 0, nullptr);
+        const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+        AlphaBlend(buffer.get(), target.left, target.top, target.right - target.left,
+                   target.bottom - target.top, source.get(), 0, 0, picture_.width, picture_.height,
+                   blend);
+    }
+    BitBlt(paint.dc(), 0, 0, area.right, area.bottom, buffer.get(), 0, 0, SRCCOPY);
+}
+
+}  // namespace smsdock::win32

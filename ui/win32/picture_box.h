@@ -1,0 +1,27 @@
+#pragma once
+
+// A picture box on Win32: a window of the backend's own class that shows its picture scaled
+// down to fit, never enlarged, centred. The whole box is opaque: where there is no picture it
+// shows the window's background, never the controls beneath it (it clips its lower siblings).
+// A left press raises LeftButtonDown.
+
+#include "ui/win32/control_window.h"
+#include "ui/win32/picture_decoder.h"
+
+namespace smsdock::win32 {
+
+class PictureBox final : public ControlWindow {
+  public:
+    PictureBox(const ControlDescription& description, Win32Window& window, HWND parent,
+               backend::ControlEvents& events);
+
+    bool SetPicture(const Bytes& picture) override;
+    std::optional<LRESULT> OnMessage(UINT message, WPARAM w, LPARAM l) override;
+
+  private:
+    void Paint();
+
+    DecodedPicture picture_;
+};
+
+}  // namespace smsdock::win32

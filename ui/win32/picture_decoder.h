@@ -1,0 +1,24 @@
+#pragma once
+
+// Pictures decoded by the Windows Imaging Component (PNG, JPEG and whatever else it knows) into
+// a 32-bit top-down bitmap with premultiplied alpha, ready for AlphaBlend. Needs COM on the
+// calling thread.
+
+#include <windows.h>
+
+#include "text/text.h"
+#include "ui/win32/handles.h"
+
+namespace smsdock::win32 {
+
+struct DecodedPicture {
+    BitmapHandle bitmap;
+    int width = 0;
+    int height = 0;
+    explicit operator bool() const { return static_cast<bool>(bitmap); }
+};
+
+// The first frame of the file's bytes; empty when they are no picture WIC can decode.
+DecodedPicture DecodePicture(const Bytes& file);
+
+}  // namespace smsdock::win32
