@@ -109,6 +109,18 @@ void GroupBox::SetTextColour(Colour colour) {
 std::optional<LRESULT> GroupBox::OnMessage(UINT message, WPARAM w, LPARAM l) {
     // The controls inside tell the group box what they would tell the window.
     if (const std::optional<LRESULT> answer = ReflectToControl(message, w, l)) return answer;
+    // Their background and text colours are the window's, whose default answer has them (the
+    // button class would answer with no brush at all).
+    if (message == WM_CTLCOLORSTATIC || message == WM_CTLCOLORBTN)
+        return SendMessageW(ParentHandle(), message, w, l);
+    // The window clips its children, and a group box draws only its frame and caption: what
+    // lies between the controls inside is the group box's to fill.
+    if (message == WM_ERASEBKGND) {
+        RECT area{};
+        GetClientRect(Handle(), &area);
+        FillRect(reinterpret_cast<HDC>(w), &area, GetSysColorBrush(COLOR_BTNFACE));
+        return 1;
+    }
     return ControlWindow::OnMessage(message, w, l);
 }
 

@@ -53,9 +53,7 @@ LRESULT ControlWindow::Default(UINT message, WPARAM w, LPARAM l) {
                        : DefWindowProcW(Handle(), message, w, l);
 }
 
-std::optional<LRESULT> ControlWindow::OnMessage(UINT message, WPARAM, LPARAM) {
-    // A control that has its own font keeps it when the parent hands out its own.
-    if (message == WM_SETFONT && ownFont_) return 0;
+std::optional<LRESULT> ControlWindow::OnMessage(UINT, WPARAM, LPARAM) {
     return std::nullopt;
 }
 

@@ -73,6 +73,12 @@ std::optional<LRESULT> Label::OnMessage(UINT message, WPARAM w, LPARAM l) {
         case WM_PAINT:
             Paint();
             return 0;
+        case WM_PRINTCLIENT: {
+            RECT area{};
+            GetClientRect(Handle(), &area);
+            Render(reinterpret_cast<HDC>(w), area);
+            return 0;
+        }
         case WM_LBUTTONDOWN:
             if (kind_ != ControlKind::HyperlinkLabel) return std::nullopt;
             Events().Raise(Event::LeftButtonDown, PointerArgs(w, l));
@@ -96,10 +102,14 @@ void Label::Paint() {
     if (!buffer.get() || !bitmap) return;
     {
         SelectedObject selected(buffer.get(), bitmap.get());
-        PaintBackground(buffer.get(), area);
-        PaintText(buffer.get(), area);
+        Render(buffer.get(), area);
         BitBlt(paint.dc(), 0, 0, area.right, area.bottom, buffer.get(), 0, 0, SRCCOPY);
     }
+}
+
+void Label::Render(HDC dc, const RECT& area) {
+    PaintBackground(dc, area);
+    PaintText(dc, area);
 }
 
 void Label::PaintBackground(HDC dc, const RECT& area) {
@@ -112,6 +122,31 @@ void Label::PaintBackground(HDC dc, const RECT& area) {
     FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
     RECT drawn = area;
     DrawThemeParentBackground(Handle(), dc, &drawn);
+    PaintSiblingsBeneath(dc);
+}
+
+void Label::PaintSiblingsBeneath(HDC dc) {
+    // Windows draws no sibling beneath a child window into it: the shown controls that the
+    // label overlaps draw themselves into its picture, the lowest first.
+    std::vector<HWND> beneath;
+    for (HWND sibling = GetWindow(Handle(), GW_HWNDNEXT); sibling;
+         sibling = GetWindow(sibling, GW_HWNDNEXT))
+        beneath.push_back(sibling);
+    RECT mine{};
+    GetWindowRect(Handle(), &mine);
+    for (auto lower = beneath.rbegin(); lower != beneath.rend(); ++lower) {
+        RECT theirs{};
+        RECT overlap{};
+        if (!IsWindowVisible(*lower) || !GetWindowRect(*lower, &theirs) ||
+            !IntersectRect(&overlap, &mine, &theirs))
+            continue;
+        const int saved = SaveDC(dc);
+        OffsetViewportOrgEx(dc, theirs.left - mine.left, theirs.top - mine.top, nullptr);
+        IntersectClipRect(dc, 0, 0, theirs.right - theirs.left, theirs.bottom - theirs.top);
+        SendMessageW(*lower, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc),
+                     PRF_CLIENT | PRF_ERASEBKGND);
+        RestoreDC(dc, saved);
+    }
 }
 
 void Label::PaintText(HDC dc, const RECT& area) {

@@ -2,8 +2,8 @@
 
 // Labels on Win32, drawn by the backend itself so that every backend lays out a caption alike
 // (ui/label_layout.h): an opaque label on the window's background, a transparent one on what its
-// parent draws beneath it, and the hyperlink label, underlined with a hand pointer, which raises
-// LeftButtonDown on a left press (the layer opens its link).
+// parent and the controls beneath it draw there, and the hyperlink label, underlined with a hand
+// pointer, which raises LeftButtonDown on a left press (the layer opens its link).
 
 #include <string>
 
@@ -22,7 +22,10 @@ class Label final : public ControlWindow {
 
   private:
     void Paint();
+    // Draws the label into `dc`: on screen, or for a transparent label above it.
+    void Render(HDC dc, const RECT& area);
     void PaintBackground(HDC dc, const RECT& area);
+    void PaintSiblingsBeneath(HDC dc);
     void PaintText(HDC dc, const RECT& area);
 
     ControlKind kind_;

@@ -54,6 +54,12 @@ std::optional<LRESULT> PictureBox::OnMessage(UINT message, WPARAM w, LPARAM l) {
         case WM_PAINT:
             Paint();
             return 0;
+        case WM_PRINTCLIENT: {
+            RECT area{};
+            GetClientRect(Handle(), &area);
+            Render(reinterpret_cast<HDC>(w), area);
+            return 0;
+        }
         case WM_LBUTTONDOWN:
             Events().Raise(Event::LeftButtonDown, PointerArgs(w, l));
             return 0;
@@ -70,20 +76,22 @@ void PictureBox::Paint() {
     BitmapHandle canvas(CreateCompatibleBitmap(paint.dc(), area.right, area.bottom));
     if (!buffer.get() || !canvas) return;
     SelectedObject selectedCanvas(buffer.get(), canvas.get());
-    // The window's background wherever the picture does not reach.
-    FillRect(buffer.get(), &area, GetSysColorBrush(COLOR_BTNFACE));
-    if (picture_) {
-        MemoryDc source(paint.dc());
-        SelectedObject selectedPicture(source.get(), picture_.bitmap.get());
-        const RECT target = Fitted(picture_.width, picture_.height, area);
-        SetStretchBltMode(buffer.get(), HALFTONE);
-        SetBrushOrgEx(buffer.get(), 0, 0, nullptr);
-        const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-        AlphaBlend(buffer.get(), target.left, target.top, target.right - target.left,
-                   target.bottom - target.top, source.get(), 0, 0, picture_.width, picture_.height,
-                   blend);
-    }
+    Render(buffer.get(), area);
     BitBlt(paint.dc(), 0, 0, area.right, area.bottom, buffer.get(), 0, 0, SRCCOPY);
+}
+
+void PictureBox::Render(HDC dc, const RECT& area) {
+    // The window's background wherever the picture does not reach.
+    FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
+    if (!picture_) return;
+    MemoryDc source(dc);
+    SelectedObject selectedPicture(source.get(), picture_.bitmap.get());
+    const RECT target = Fitted(picture_.width, picture_.height, area);
+    const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    // gdi32's own AlphaBlend: msimg32.dll only forwards to it.
+    GdiAlphaBlend(dc, target.left, target.top, target.right - target.left,
+                  target.bottom - target.top, source.get(), 0, 0, picture_.width, picture_.height,
+                  blend);
 }
 
 }  // namespace smsdock::win32

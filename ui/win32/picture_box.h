@@ -20,6 +20,8 @@ class PictureBox final : public ControlWindow {
 
   private:
     void Paint();
+    // Draws the box into `dc`: on screen, or for a transparent label above it.
+    void Render(HDC dc, const RECT& area);
 
     DecodedPicture picture_;
 };
