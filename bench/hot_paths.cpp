@@ -9,9 +9,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QTableView>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +37,7 @@
 #include "ui/lifecycle.h"
 #include "ui/list_operations.h"
 #include "ui/properties.h"
+#include "ui/test_driver.h"
 
 namespace smsdock::bench {
 namespace {
@@ -176,24 +174,13 @@ struct NumberSites {
 };
 NumberSites* sites = nullptr;
 
-// A window's or control's object name.
-QString ObjectName(std::string_view name) {
-    return QString::fromUtf8(name.data(), static_cast<int>(name.size()));
-}
-
-// The rows of the number list as the view's model holds them.
+// The rows of the number list, read through the test driver.
 int NumberRows() {
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->objectName() != ObjectName(kMainWindow)) continue;
-        if (const auto* list = top->findChild<QTableView*>(ObjectName(kNumberList)))
-            return list->model()->rowCount();
-    }
-    return -1;
+    return driver::List(kMainWindow, kNumberList).rows;
 }
 
 void ProcessEvents() {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    QCoreApplication::sendPostedEvents(nullptr, 0);
+    driver::ProcessEvents();
 }
 
 // The main window with the program's own handlers but no start-up worker; the page at
@@ -314,10 +301,7 @@ void SetUpMainWindow() {
         std::fprintf(stderr, "smsdock-bench: the main window could not be loaded\n");
         std::exit(1);
     }
-    QElapsedTimer shown;
-    shown.start();
-    while (shown.elapsed() < 300)
-        ProcessEvents();
+    driver::ProcessEventsFor(300);
 }
 
 // ---- Figures against targets ----------------------------------------------------------------
