@@ -1,18 +1,26 @@
 // Opens the program's two windows on the Win32 backend, fills the lists, the page selector and
 // the status line as the handlers would, and writes what the screen shows of each window to a
-// PNG file; then ends the program through the window layer's shutdown. Run under Wine on a
+// PNG file; clicks the number list as a user would and checks what it raised against the
+// click contract (ui/backend/views.h); then ends the program through the window layer's
+// shutdown. Run under Wine on a
 // virtual display to look at the windows without a Windows machine:
 //
 //   smsdock-window-smoke.exe MAIN.png POPUP.png
 //
-// Exit code 0 when both pictures were written and the clipboard kept a Chinese text whole.
+// Exit code 0 when both pictures were written, the clipboard kept a Chinese text whole and the
+// list raised exactly the events of the contract.
 
 #include <windows.h>
 
+#include <commctrl.h>
 #include <wincodec.h>
 
+#include <climits>
+#include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/windows.h"
 #include "state/control_names.h"
@@ -36,6 +44,8 @@ struct Smoke {
     std::wstring popupPicture;
     int ticks = 0;
     bool failed = false;
+    // The number list's events as they came, each with the row selected then: "click 1".
+    std::vector<std::string> seen;
 };
 
 // The screen's pixels where the window is, as a PNG file.
@@ -117,14 +127,94 @@ void FillMainWindow(Smoke& smoke) {
     if (Utf16ToText(ClipboardUnicodeText(), kCodePageGbk) != copied) smoke.failed = true;
 }
 
+// The number list (the report list nearest the top of the main window) and a row's middle on
+// the screen.
+HWND NumberList(HWND main) {
+    HWND found = nullptr;
+    LONG top = LONG_MAX;
+    for (HWND child = FindWindowExW(main, nullptr, WC_LISTVIEWW, nullptr); child;
+         child = FindWindowExW(main, child, WC_LISTVIEWW, nullptr)) {
+        RECT place{};
+        GetWindowRect(child, &place);
+        if (place.top < top) {
+            top = place.top;
+            found = child;
+        }
+    }
+    return found;
+}
+
+POINT RowMiddle(HWND list, int row) {
+    RECT cells{};
+    cells.left = LVIR_BOUNDS;
+    SendMessageW(list, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&cells));
+    POINT middle{(cells.left + cells.right) / 4, (cells.top + cells.bottom) / 2};
+    ClientToScreen(list, &middle);
+    return middle;
+}
+
+// Presses and releases mouse buttons at a point of the screen, as the user would.
+void Press(POINT at, std::initializer_list<DWORD> buttons) {
+    std::vector<INPUT> inputs;
+    INPUT move{};
+    move.type = INPUT_MOUSE;
+    move.mi.dx = MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    move.mi.dy = MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    inputs.push_back(move);
+    for (const DWORD button : buttons) {
+        INPUT press{};
+        press.type = INPUT_MOUSE;
+        press.mi.dwFlags = button;
+        inputs.push_back(press);
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+void Record(Smoke& smoke, std::string_view event) {
+    smoke.seen.push_back(std::string(event) + " " +
+                         std::to_string(SelectedRow(kMainWindow, kNumberList)));
+}
+
+// What the list raised since the last check, against what the click contract says.
+void Expect(Smoke& smoke, const std::vector<std::string>& expected, std::string_view what) {
+    if (smoke.seen != expected) {
+        std::string got;
+        for (const std::string& event : smoke.seen)
+            got += " [" + event + "]";
+        std::fprintf(stderr, "%.*s: the list raised%s\n", static_cast<int>(what.size()),
+                     what.data(), got.empty() ? " nothing" : got.c_str());
+        smoke.failed = true;
+    }
+    smoke.seen.clear();
+}
+
 void OnTick(Smoke& smoke) {
     ++smoke.ticks;
-    if (smoke.ticks == 3) {
+    HWND main = FindProgramWindow(CaptionOf(MainWindowDescription()).c_str());
+    HWND list = NumberList(main);
+    if (smoke.ticks == 2) {
+        SetForegroundWindow(main);
+        Press(RowMiddle(list, 1), {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP});
+    } else if (smoke.ticks == 4) {
+        // A click after the release, with the clicked row selected.
+        Expect(smoke, {"click 1"}, "a left click on row 1");
+        Press(RowMiddle(list, 2), {MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP});
+    } else if (smoke.ticks == 6) {
+        // The right press selects its row and asks for the menu; no click.
+        Expect(smoke, {"menu 2"}, "a right click on row 2");
+        Press(RowMiddle(list, 0),
+              {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP});
+    } else if (smoke.ticks == 8) {
+        // The first click, then the double click on the second press; its release raises nothing.
+        Expect(smoke, {"click 0", "double 0"}, "a double click on row 0");
+    }
+    if (smoke.ticks == 9) {
         if (!WriteWindowPicture(FindProgramWindow(CaptionOf(MainWindowDescription()).c_str()),
                                 smoke.mainPicture))
             smoke.failed = true;
         LoadWindow(kUpdatePopup);
-    } else if (smoke.ticks == 6) {
+    } else if (smoke.ticks == 12) {
         if (!WriteWindowPicture(FindProgramWindow(CaptionOf(UpdatePopupDescription()).c_str()),
                                 smoke.popupPicture))
             smoke.failed = true;
@@ -145,7 +235,13 @@ int main(int argc, char** argv) {
         RegisterWindow(MainWindowDescription(),
                        {{"", Event::Created, [smoke](const EventArgs&) { FillMainWindow(*smoke); }},
                         {std::string(kRecolourTimer), Event::Tick,
-                         [smoke](const EventArgs&) { OnTick(*smoke); }}});
+                         [smoke](const EventArgs&) { OnTick(*smoke); }},
+                        {std::string(kNumberList), Event::Clicked,
+                         [smoke](const EventArgs&) { Record(*smoke, "click"); }},
+                        {std::string(kNumberList), Event::DoubleClicked,
+                         [smoke](const EventArgs&) { Record(*smoke, "double"); }},
+                        {std::string(kNumberList), Event::MenuRequested,
+                         [smoke](const EventArgs&) { Record(*smoke, "menu"); }}});
         RegisterWindow(UpdatePopupDescription(), {});
         LoadStartWindow(kMainWindow);
         return RunMessageLoop();
