@@ -53,7 +53,14 @@ LRESULT ControlWindow::Default(UINT message, WPARAM w, LPARAM l) {
                        : DefWindowProcW(Handle(), message, w, l);
 }
 
-std::optional<LRESULT> ControlWindow::OnMessage(UINT, WPARAM, LPARAM) {
+std::optional<LRESULT> ControlWindow::OnMessage(UINT message, WPARAM, LPARAM) {
+    if (message == WM_NCDESTROY) {
+        // Windows destroyed the window with its parent or owner: the handle is no longer ours
+        // to destroy, and may soon name another window. The subclass goes with the window.
+        RemovePropW(Handle(), kControlProperty);
+        subclassed_ = false;
+        (void)handle_.release();
+    }
     return std::nullopt;
 }
 

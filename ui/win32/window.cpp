@@ -35,6 +35,9 @@ Win32Window::Win32Window(Win32Toolkit& toolkit, const WindowDescription& descrip
 Win32Window::~Win32Window() {
     EnableOtherWindows();
     controls_.clear();
+    // No message of the window's last moments reaches this half-destroyed object.
+    if (Handle()) SetWindowLongPtrW(Handle(), GWLP_USERDATA, 0);
+    handle_.reset();
 }
 
 backend::ControlView* Win32Window::CreateControl(const ControlDescription& description,
@@ -157,6 +160,10 @@ std::optional<LRESULT> Win32Window::OnMessage(HWND, UINT message, WPARAM w, LPAR
                 events_.Closed();
             }
             return 0;
+        case WM_NCDESTROY:
+            // Destroyed with its owner: the handle is no longer ours to destroy.
+            (void)handle_.release();
+            return std::nullopt;
         case WM_DPICHANGED:
             ApplyDpi(HIWORD(w), reinterpret_cast<const RECT*>(l));
             return 0;
