@@ -30,7 +30,9 @@
 #include "ui/clipboard.h"
 #include "ui/lifecycle.h"
 #include "ui/list_operations.h"
+#include "ui/message_box.h"
 #include "ui/properties.h"
+#include "ui/threads.h"
 #include "ui/win32/handles.h"
 
 namespace {
@@ -210,11 +212,15 @@ void OnTick(Smoke& smoke) {
         Expect(smoke, {"click 0", "double 0"}, "a double click on row 0");
     }
     if (smoke.ticks == 9) {
+        // A box that a worker shows blocks the worker alone: the window thread keeps ticking
+        // while it is open, and the shutdown closes it.
+        StartWorkerThread(
+            [] { ShowMessage(Gbk("来自工作线程的消息"), kMbOk | kMbIconInformation); });
         if (!WriteWindowPicture(FindProgramWindow(CaptionOf(MainWindowDescription()).c_str()),
                                 smoke.mainPicture))
             smoke.failed = true;
         LoadWindow(kUpdatePopup);
-    } else if (smoke.ticks == 12) {
+    } else if (smoke.ticks == 14) {
         if (!WriteWindowPicture(FindProgramWindow(CaptionOf(UpdatePopupDescription()).c_str()),
                                 smoke.popupPicture))
             smoke.failed = true;
