@@ -8,27 +8,11 @@ namespace smsdock::win32 {
 
 namespace {
 
-// The picture's place in a box of `box` size: scaled down to fit keeping its proportions,
-// never enlarged, centred.
-RECT Fitted(int width, int height, const RECT& box) {
-    const int boxWidth = box.right - box.left;
-    const int boxHeight = box.bottom - box.top;
-    int shownWidth = width;
-    int shownHeight = height;
-    if (width > boxWidth || height > boxHeight) {
-        // Compare width/boxWidth with height/boxHeight without rounding.
-        if (static_cast<long long>(width) * boxHeight >=
-            static_cast<long long>(height) * boxWidth) {
-            shownWidth = boxWidth;
-            shownHeight = std::max(1, MulDiv(height, boxWidth, width));
-        } else {
-            shownHeight = boxHeight;
-            shownWidth = std::max(1, MulDiv(width, boxHeight, height));
-        }
-    }
-    const int left = box.left + (boxWidth - shownWidth) / 2;
-    const int top = box.top + (boxHeight - shownHeight) / 2;
-    return {left, top, left + shownWidth, top + shownHeight};
+// The picture's place in the box: centred.
+RECT Centred(int width, int height, const RECT& box) {
+    const int left = box.left + (box.right - box.left - width) / 2;
+    const int top = box.top + (box.bottom - box.top - height) / 2;
+    return {left, top, left + width, top + height};
 }
 
 }  // namespace
@@ -42,7 +26,20 @@ PictureBox::PictureBox(const ControlDescription& description, Win32Window& windo
 }
 
 bool PictureBox::SetPicture(const Bytes& picture) {
-    picture_ = DecodePicture(picture);
+    file_ = picture;
+    return Decode();
+}
+
+void PictureBox::ApplyDpi(UINT dpi) {
+    ControlWindow::ApplyDpi(dpi);
+    if (!file_.empty()) Decode();
+}
+
+bool PictureBox::Decode() {
+    RECT area{};
+    GetClientRect(Handle(), &area);
+    picture_ = DecodePicture(file_, area.right - area.left, area.bottom - area.top);
+    if (!picture_) file_.clear();
     InvalidateRect(Handle(), nullptr, FALSE);
     return static_cast<bool>(picture_);
 }
@@ -86,7 +83,9 @@ void PictureBox::Render(HDC dc, const RECT& area) {
     if (!picture_) return;
     MemoryDc source(dc);
     SelectedObject selectedPicture(source.get(), picture_.bitmap.get());
-    const RECT target = Fitted(picture_.width, picture_.height, area);
+    const SIZE shown =
+        FittedSize(picture_.width, picture_.height, area.right - area.left, area.bottom - area.top);
+    const RECT target = Centred(shown.cx, shown.cy, area);
     const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
     // gdi32's own AlphaBlend: msimg32.dll only forwards to it.
     GdiAlphaBlend(dc, target.left, target.top, target.right - target.left,

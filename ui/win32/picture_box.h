@@ -1,9 +1,9 @@
 #pragma once
 
 // A picture box on Win32: a window of the backend's own class that shows its picture scaled
-// down to fit, never enlarged, centred. The whole box is opaque: where there is no picture it
-// shows the window's background, never the controls beneath it (it clips its lower siblings).
-// A left press raises LeftButtonDown.
+// down to fit (when it is decoded), never enlarged, centred. The whole box is opaque: where there
+// is no picture it shows the window's background, never the controls beneath it (it clips its lower
+// siblings). A left press raises LeftButtonDown.
 
 #include "ui/win32/control_window.h"
 #include "ui/win32/picture_decoder.h"
@@ -17,13 +17,17 @@ class PictureBox final : public ControlWindow {
 
     bool SetPicture(const Bytes& picture) override;
     std::optional<LRESULT> OnMessage(UINT message, WPARAM w, LPARAM l) override;
+    // Decodes the picture again for the box's new size.
+    void ApplyDpi(UINT dpi) override;
 
   private:
+    bool Decode();
     void Paint();
     // Draws the box into `dc`: on screen, or for a transparent label above it.
     void Render(HDC dc, const RECT& area);
 
-    DecodedPicture picture_;
+    Bytes file_;              // as given, to decode again at another size
+    DecodedPicture picture_;  // fitted to the box
 };
 
 }  // namespace smsdock::win32

@@ -2,6 +2,7 @@
 
 #include <wincodec.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace smsdock::win32 {
@@ -33,7 +34,15 @@ DecodedPicture ToBitmap(IWICBitmapSource* source) {
 
 }  // namespace
 
-DecodedPicture DecodePicture(const Bytes& file) {
+SIZE FittedSize(int width, int height, int boxWidth, int boxHeight) {
+    if (width <= boxWidth && height <= boxHeight) return {width, height};
+    // Compare width/boxWidth with height/boxHeight without rounding.
+    if (static_cast<long long>(width) * boxHeight >= static_cast<long long>(height) * boxWidth)
+        return {std::max(1, boxWidth), std::max(1, MulDiv(height, boxWidth, width))};
+    return {std::max(1, MulDiv(width, boxHeight, height)), std::max(1, boxHeight)};
+}
+
+DecodedPicture DecodePicture(const Bytes& file, int maxWidth, int maxHeight) {
     if (file.empty() || file.size() > std::numeric_limits<DWORD>::max()) return {};
     ComPtr<IWICImagingFactory> factory;
     if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
@@ -50,8 +59,26 @@ DecodedPicture DecodePicture(const Bytes& file) {
         return {};
     ComPtr<IWICBitmapFrameDecode> frame;
     if (FAILED(decoder->GetFrame(0, frame.Out()))) return {};
+    UINT width = 0;
+    UINT height = 0;
+    if (FAILED(frame->GetSize(&width, &height)) || width == 0 || height == 0) return {};
+    // Scaled down here, with a filter, rather than stretched when drawn: a contact code shrunk
+    // by dropping pixel rows may no longer scan.
+    IWICBitmapSource* shown = frame.get();
+    ComPtr<IWICBitmapScaler> scaler;
+    const SIZE fitted = FittedSize(static_cast<int>(std::min<UINT>(width, 0x4000)),
+                                   static_cast<int>(std::min<UINT>(height, 0x4000)),
+                                   std::max(1, maxWidth), std::max(1, maxHeight));
+    if (static_cast<UINT>(fitted.cx) != width || static_cast<UINT>(fitted.cy) != height) {
+        if (FAILED(factory->CreateBitmapScaler(scaler.Out())) ||
+            FAILED(scaler->Initialize(frame.get(), static_cast<UINT>(fitted.cx),
+                                      static_cast<UINT>(fitted.cy),
+                                      WICBitmapInterpolationModeFant)))
+            return {};
+        shown = scaler.get();
+    }
     ComPtr<IWICBitmapSource> converted;
-    if (FAILED(WICConvertBitmapSource(GUID_WICPixelFormat32bppPBGRA, frame.get(), converted.Out())))
+    if (FAILED(WICConvertBitmapSource(GUID_WICPixelFormat32bppPBGRA, shown, converted.Out())))
         return {};
     return ToBitmap(converted.get());
 }

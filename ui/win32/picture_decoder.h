@@ -18,7 +18,13 @@ struct DecodedPicture {
     explicit operator bool() const { return static_cast<bool>(bitmap); }
 };
 
-// The first frame of the file's bytes; empty when they are no picture WIC can decode.
-DecodedPicture DecodePicture(const Bytes& file);
+// The first frame of the file's bytes, scaled down with a filter to fit `maxWidth` ×
+// `maxHeight` keeping its proportions (never enlarged); empty when they are no picture WIC can
+// decode.
+DecodedPicture DecodePicture(const Bytes& file, int maxWidth, int maxHeight);
+
+// The size of a `width` × `height` picture shown in a box of `boxWidth` × `boxHeight`: scaled
+// down to fit keeping its proportions, never enlarged, at least one pixel each way.
+SIZE FittedSize(int width, int height, int boxWidth, int boxHeight);
 
 }  // namespace smsdock::win32
