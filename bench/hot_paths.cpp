@@ -376,6 +376,10 @@ void PrintTargets(const RecordingReporter& r) {
             mbps("SearchAndRead/listing_4MiB") / mbps("SearchAndRead/listing_256KiB");
         line("Search throughput 4 MiB / 256 KiB", kept, "x", ">= 0.8 (linear cost)", kept >= 0.8);
     }
+    if (const auto* f = r.Find("FindVerificationCode/message_set"))
+        std::printf("%-44s %10.0f %-3s   %-22s\n", "FindVerificationCode, message set",
+                    f->counters.count("items_per_second") ? f->counters.at("items_per_second") : 0,
+                    "msg/s", "(no target)");
     if (r.Find("BM_MergeCookies"))
         std::printf("%-44s %10.2f %-3s   %-22s\n", "MergeCookies, 100 + 100 cookies",
                     ms("BM_MergeCookies") * 1e3, "us", "(no target)");

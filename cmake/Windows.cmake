@@ -1,5 +1,7 @@
 # The Windows build, cross-compiled with mingw-w64 (cmake/mingw-w64-x86_64.cmake) against the
-# third-party libraries cmake/windows/third-party.sh builds from Debian's source packages.
+# third-party libraries cmake/windows/third-party.sh builds from Debian's source packages:
+# smsdock-cli.exe, smsdock-demo-site.exe, the test programs, and the download (the portable zip
+# and the installer, cmake/windows/Package.cmake).
 # scripts/build-windows.sh configures and builds it into build-windows/.
 #
 # Its tests run under Wine: every test program through cmake/windows/wine-run.sh, in a private
@@ -35,5 +37,8 @@ add_subdirectory(http)
 add_subdirectory(pages)
 add_subdirectory(ui)
 add_subdirectory(cli)
+add_subdirectory(demo)
 
 add_subdirectory(tests)
+
+include(cmake/windows/Package.cmake)

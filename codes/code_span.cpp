@@ -1,5 +1,7 @@
 #include "codes/code_span.h"
 
+#include <string_view>
+
 namespace smsdock {
 namespace {
 
@@ -29,7 +31,21 @@ bool IsAlnum(char32_t c) {
 }
 
 bool IsSeparator(char32_t c) {
-    return c == U' ' || c == U'-';
+    return c == U' ' || c == U'-' || c == U'\t';
+}
+
+// The references a page writes a no-break space with, which a reader sees as a space.
+constexpr std::string_view kNoBreakSpaces[] = {"&nbsp;", "&#160;", "&#xa0;", "&#xA0;"};
+
+// The length of the separator written at i: a space, a tab or a hyphen (ASCII or full-width),
+// the ideographic space, or a no-break space reference; 0 when none stands there.
+std::size_t SeparatorAt(const std::string& bytes, std::size_t i) {
+    const Character c = At(bytes, i);
+    if (IsSeparator(c.ascii)) return static_cast<std::size_t>(c.length);
+    for (const std::string_view reference : kNoBreakSpaces)
+        if (std::string_view(bytes).substr(i, reference.size()) == reference)
+            return reference.size();
+    return 0;
 }
 
 bool IsLetter(char32_t c) {
@@ -59,8 +75,9 @@ std::size_t MatchAt(const std::string& bytes, std::size_t i, std::string_view co
     std::size_t at = i;
     for (std::size_t k = 0; k < code.size(); ++k) {
         Character c = At(bytes, at);
-        if (k > 0 && IsSeparator(c.ascii) && At(bytes, at + c.length).ascii == char32_t(code[k])) {
-            at += c.length;
+        if (const std::size_t separator = k > 0 ? SeparatorAt(bytes, at) : 0;
+            separator > 0 && At(bytes, at + separator).ascii == char32_t(code[k])) {
+            at += separator;
             c = At(bytes, at);
         }
         if (c.ascii != char32_t(code[k])) return 0;

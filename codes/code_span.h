@@ -20,7 +20,8 @@ struct ByteSpan {
 
 // The first place outside tags and character references where `code` (ASCII letters and
 // digits, as FindVerificationCode gives it) is written whole: its characters in order, in
-// ASCII or full-width form, with at most one space or hyphen between two of them, and no
+// ASCII or full-width form, with at most one separator between two of them (a space, a tab, a
+// hyphen, an ideographic space or a no-break space written as "&nbsp;"), and no
 // letter or digit right before or after. Nothing when the cell writes it nowhere so (a code
 // spelt with references, or split by a tag).
 std::optional<ByteSpan> CodeSpanIn(const Text& cell, std::string_view code);

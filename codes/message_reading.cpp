@@ -90,7 +90,7 @@ std::u32string RemoveTags(std::u32string_view text) {
     for (std::size_t i = 0; i < text.size();) {
         if (StartsTag(text, i)) {
             if (const std::size_t after = tagEnds.After(i); after != std::u32string_view::npos) {
-                if (IsBreakingTag(TagName(text.substr(0, after), i))) out += U' ';
+                if (IsBreakingTag(TagName(text.substr(0, after), i))) out += U'\n';
                 i = after;
                 continue;
             }

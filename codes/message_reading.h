@@ -13,9 +13,9 @@ namespace smsdock {
 
 // The cell decoded from GBK, its tags removed, then its character references decoded (so
 // "&lt;b&gt;" reads as the text "<b>"). A tag is "<" followed by a letter, "/" or "!" up to the
-// next ">" ("<!--" up to "-->"); a "<" that starts no tag stays. Line breaks and the tags that
-// end or start a block (br, p, div, td, tr, li …) leave one space, so the words on both sides
-// stay apart. Spaces are otherwise kept as they are.
+// next ">" ("<!--" up to "-->"); a "<" that starts no tag stays. The tags that end or start a
+// block or a line (br, p, div, td, tr, li …) leave a line break "\n", so the words on both sides
+// stay apart and the lines stay lines. Spaces are otherwise kept as they are.
 std::u32string ReadMessageUnicode(const Text& cell);
 
 // The same reading as UTF-8, with every run of white space (line ends, U+00A0 and U+3000

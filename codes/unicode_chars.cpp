@@ -24,13 +24,39 @@ bool IsWhiteSpace(char32_t c) {
     }
 }
 
-bool IsWordLetter(char32_t c) {
-    if (IsAsciiLetter(c)) return true;
+namespace {
+
+// Letters and marks of the Arabic script; its punctuation (، ؛ ؟ ۔) and digits are none.
+bool IsArabicLetter(char32_t c) {
+    if (c >= 0x0620 && c <= 0x065F) return true;  // letters, tatweel, harakat
+    if (c >= 0x066E && c <= 0x06D3) return true;  // Persian and Urdu letters
+    if (c >= 0x06D5 && c <= 0x06EF) return true;
+    return (c >= 0x06FA && c <= 0x06FF) || (c >= 0xFB50 && c <= 0xFDFF) ||
+           (c >= 0xFE70 && c <= 0xFEFC) || c == 0x200C;  // presentation forms, ZWNJ
+}
+
+// The Indic scripts from Devanagari to Malayalam; their dandas (। ॥) and digits are none.
+bool IsIndicLetter(char32_t c) {
+    if (c < 0x0900 || c > 0x0D7F) return false;
+    const char32_t inBlock = c & 0x7F;
+    return c != 0x0964 && c != 0x0965 && !(inBlock >= 0x66 && inBlock <= 0x6F);
+}
+
+}  // namespace
+
+bool IsWordLetterBeyondAscii(char32_t c) {
     if (c < 0xC0) return c == 0xAA || c == 0xB5 || c == 0xBA;
     if (c == 0xD7 || c == 0xF7) return false;  // × and ÷
     return c <= 0x036F                         // Latin-1 to IPA, and the combining marks
            || (c >= 0x0370 && c <= 0x03FF)     // Greek
            || (c >= 0x0400 && c <= 0x052F)     // Cyrillic
+           || (c >= 0x0531 && c <= 0x058A)     // Armenian
+           || (c >= 0x05D0 && c <= 0x05EA)     // Hebrew letters
+           || IsArabicLetter(c)                // Arabic, Persian, Urdu
+           || IsIndicLetter(c)                 // Devanagari, Bengali and the other Indic scripts
+           || (c >= 0x10A0 && c <= 0x10FF)     // Georgian
+           || (c >= 0x1200 && c <= 0x135F)     // Ethiopic syllables and marks (Amharic)
+           || (c >= 0x1C90 && c <= 0x1CBF)     // Georgian Mtavruli
            || (c >= 0x1E00 && c <= 0x1EFF);    // Latin Extended Additional (Vietnamese)
 }
 
@@ -55,6 +81,10 @@ char32_t AsciiForm(char32_t c) {
     if (c >= 0xFF01 && c <= 0xFF5E) return c - 0xFEE0;
     if (c >= 0x0660 && c <= 0x0669) return U'0' + (c - 0x0660);
     if (c >= 0x06F0 && c <= 0x06F9) return U'0' + (c - 0x06F0);
+    // The digits of the Indic scripts (०, ০ …) sit at 0x66..0x6F of each 128-character block.
+    if (c >= 0x0900 && c <= 0x0D7F && (c & 0x7F) >= 0x66 && (c & 0x7F) <= 0x6F)
+        return U'0' + ((c & 0x7F) - 0x66);
+    if (c >= 0x0E50 && c <= 0x0E59) return U'0' + (c - 0x0E50);  // Thai
     return c;
 }
 

@@ -12,17 +12,24 @@ namespace smsdock {
 // spaces and the ideographic space U+3000.
 bool IsWhiteSpace(char32_t c);
 
-// A letter of an alphabet that separates its words with spaces (Latin with its accented
-// letters and combining marks, Greek, Cyrillic). Chinese, Japanese, Korean and Arabic letters
-// are not: keywords in those scripts match anywhere in the text.
-bool IsWordLetter(char32_t c);
+// A letter of a script that separates its words with spaces (Latin with its accented letters
+// and combining marks, Greek, Cyrillic, Armenian, Georgian, Hebrew, Arabic, the Indic scripts,
+// Ethiopic).
+// Chinese, Japanese, Korean and Thai letters are not: keywords in those scripts match anywhere.
+bool IsWordLetterBeyondAscii(char32_t c);
+inline bool IsWordLetter(char32_t c) {
+    // Most characters of most messages are ASCII: they are answered here, without a call.
+    if (c < 0x80) return (c | 0x20) >= U'a' && (c | 0x20) <= U'z';
+    return IsWordLetterBeyondAscii(c);
+}
 
 // Lower case for the alphabets above (one code point to one, so positions stay put); every
 // other character is returned as it is.
 char32_t FoldCase(char32_t c);
 
 // The ASCII form of a full-width character (U+FF01..U+FF5E) or of a digit from another script
-// (Arabic-Indic, Persian); every other character is returned as it is.
+// (Arabic-Indic, Persian, Devanagari, Bengali and the other Indic scripts, Thai); every other
+// character is returned as it is.
 char32_t AsciiForm(char32_t c);
 
 // Appends the code point to `out` in UTF-8.

@@ -1,7 +1,5 @@
 #include "demo/demo_site.h"
 
-#include <sys/socket.h>
-
 #include <atomic>
 #include <charconv>
 #include <chrono>
@@ -15,17 +13,15 @@
 
 #include <httplib.h>
 
-#include "demo/certificates.h"
+#include "demo/listening_socket.h"
 #include "demo/pictures.h"
+#include "demo/secure_roles.h"
 #include "state/site_paths.h"
 
 namespace smsdock::demo {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
-// The sites are named by host name: the demo's certificate names both, but Schannel (Windows)
-// accepts no certificate for an address.
-constexpr const char* kLoopbackName = "localhost";
 constexpr const char* kHtml = "text/html; charset=utf-8";
 constexpr int kWorkersPerRole = 4;
 
@@ -36,6 +32,11 @@ void SendHtml(httplib::Response& res, const std::string& html, int status = 200)
 
 void SendNotFound(httplib::Response& res) {
     SendHtml(res, NotFoundPage(), 404);
+}
+
+std::string Utf8Of(const std::filesystem::path& path) {
+    const std::u8string utf8 = path.u8string();
+    return std::string(utf8.begin(), utf8.end());
 }
 
 std::optional<int> PageNumber(const std::string& text) {
@@ -183,12 +184,7 @@ struct DemoSite::Impl {
         // Answers go out at once, as from a web server, instead of waiting out the client's
         // delayed acknowledgement (tens of milliseconds per HTTPS answer on loopback).
         s.set_tcp_nodelay(true);
-        // The library's default adds SO_REUSEPORT, which would let a second demo site share
-        // the ports of one still running and split the requests between the two.
-        s.set_socket_options([](socket_t sock) {
-            int yes = 1;
-            setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        });
+        s.set_socket_options(SetListeningSocketOptions);
         if (options.slowMs > 0) {
             s.set_pre_routing_handler([this](const httplib::Request&, httplib::Response&) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(options.slowMs));
@@ -206,11 +202,12 @@ struct DemoSite::Impl {
     void WriteEnvFile(const std::string& lines) {
         const std::filesystem::path& path = *options.envFile;
         if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
-        const std::filesystem::path temporary = path.string() + ".tmp";
+        std::filesystem::path temporary = path;
+        temporary += ".tmp";
         {
             std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
             out << lines;
-            if (!out.flush()) throw std::runtime_error("cannot write " + temporary.string());
+            if (!out.flush()) throw std::runtime_error("cannot write " + Utf8Of(temporary));
         }
         // The rename makes the file appear complete, so a script may wait for it to exist.
         std::filesystem::rename(temporary, path);
@@ -230,18 +227,11 @@ void DemoSite::Start() {
     Impl& d = *impl_;
     if (!d.roles.empty()) throw std::logic_error("the demo site is already started");
 
-    const TlsIdentity tls = LoadOrCreateTlsIdentity(d.options.stateDir);
-    d.caFile = tls.caFile;
+    const SecureRoles secure(d.options.stateDir);
+    d.caFile = secure.CaFile();
     d.noticePicture = NoticePicturePng(d.options.content.seed);
     d.advertPicture = AdvertPictureJpeg(d.options.content.seed);
 
-    auto https = [&tls]() -> std::unique_ptr<httplib::Server> {
-        // The server's context takes its own references to the certificate and the key.
-        auto server =
-            std::make_unique<httplib::SSLServer>(tls.serverCertificate.get(), tls.serverKey.get());
-        if (!server->is_valid()) throw std::runtime_error("cannot set up TLS for the demo site");
-        return server;
-    };
     auto role = [](const char* name, const char* scheme, int port,
                    std::unique_ptr<httplib::Server> server) {
         Role r;
@@ -251,11 +241,12 @@ void DemoSite::Start() {
         r.server = std::move(server);
         return r;
     };
-    d.roles.push_back(role("primary", "https", d.options.primaryPort, https()));
-    d.roles.push_back(role("secondary", "https", d.options.secondaryPort, https()));
+    const char* scheme = SecureRoleScheme();
+    d.roles.push_back(role("primary", scheme, d.options.primaryPort, secure.NewServer()));
+    d.roles.push_back(role("secondary", scheme, d.options.secondaryPort, secure.NewServer()));
     d.roles.push_back(
         role("notice", "http", d.options.noticePort, std::make_unique<httplib::Server>()));
-    d.roles.push_back(role("article", "https", d.options.articlePort, https()));
+    d.roles.push_back(role("article", scheme, d.options.articlePort, secure.NewServer()));
 
     for (Role& role : d.roles) {
         d.Configure(role);
@@ -273,7 +264,7 @@ void DemoSite::Start() {
             throw std::runtime_error(message);
         }
         role.origin =
-            std::string(role.scheme) + "://" + kLoopbackName + ":" + std::to_string(role.port);
+            std::string(role.scheme) + "://" + OriginHost() + ":" + std::to_string(role.port);
     }
     d.origins = {d.roles[0].origin, d.roles[1].origin, d.roles[2].origin, d.roles[3].origin};
     d.RouteNumberSite(*d.roles[0].server, NumberSite::Primary);
@@ -340,13 +331,21 @@ const std::filesystem::path& DemoSite::CaFile() const {
     return impl_->caFile;
 }
 
+std::vector<std::pair<std::string, std::string>> DemoSite::Settings() const {
+    std::vector<std::pair<std::string, std::string>> settings = {
+        {"SMSDOCK_PRIMARY_SITE", impl_->origins.primary},
+        {"SMSDOCK_SECONDARY_SITE", impl_->origins.secondary},
+        {"SMSDOCK_NOTICE_SITE", impl_->origins.notice},
+        {"SMSDOCK_ARTICLE_SITE", impl_->origins.article},
+    };
+    if (!impl_->caFile.empty()) settings.emplace_back("SMSDOCK_CA_FILE", Utf8Of(impl_->caFile));
+    return settings;
+}
+
 std::string DemoSite::EnvLines() const {
     std::string lines;
-    lines += "SMSDOCK_PRIMARY_SITE=" + impl_->origins.primary + "\n";
-    lines += "SMSDOCK_SECONDARY_SITE=" + impl_->origins.secondary + "\n";
-    lines += "SMSDOCK_NOTICE_SITE=" + impl_->origins.notice + "\n";
-    lines += "SMSDOCK_ARTICLE_SITE=" + impl_->origins.article + "\n";
-    lines += "SMSDOCK_CA_FILE=" + ShellQuoted(impl_->caFile.string()) + "\n";
+    for (const auto& [name, value] : Settings())
+        lines += name + "=" + ShellQuoted(value) + "\n";
     return lines;
 }
 

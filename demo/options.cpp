@@ -1,7 +1,5 @@
 #include "demo/options.h"
 
-#include <unistd.h>
-
 #include <charconv>
 #include <cstdint>
 #include <functional>
@@ -9,6 +7,7 @@
 #include <set>
 #include <string_view>
 
+#include "demo/secure_roles.h"
 #include "state/site_paths.h"
 
 namespace smsdock::demo {
@@ -36,6 +35,16 @@ std::optional<std::set<NoticeKey>> ParseKeyList(std::string_view text) {
     }
 }
 
+// A path given as UTF-8 (as every argument is on both platforms), never in the ANSI code page.
+std::filesystem::path PathOf(const std::string& utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string Utf8Of(const std::filesystem::path& path) {
+    const std::u8string utf8 = path.u8string();
+    return std::string(utf8.begin(), utf8.end());
+}
+
 enum class Takes { Nothing, Value, OptionalValue };
 
 struct OptionRule {
@@ -46,10 +55,6 @@ struct OptionRule {
 };
 
 }  // namespace
-
-std::filesystem::path DefaultStateDir() {
-    return std::filesystem::temp_directory_path() / ("smsdock-demo-" + std::to_string(::getuid()));
-}
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     ParsedCommandLine parsed;
@@ -157,11 +162,15 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         {"secondary-port", Takes::Value, port(secondaryPort)},
         {"notice-port", Takes::Value, port(noticePort)},
         {"article-port", Takes::Value, port(articlePort)},
-        {"state-dir", Takes::Value, text(o.stateDir)},
+        {"state-dir", Takes::Value,
+         [&o](const std::optional<std::string>& value) -> std::string {
+             o.stateDir = PathOf(*value);
+             return {};
+         }},
         {"env-file", Takes::Value,
          [&o](const std::optional<std::string>& value) -> std::string {
              if (value->empty()) return "expects a path";
-             o.envFile = *value;
+             o.envFile = PathOf(*value);
              return {};
          }},
         {"quiet", Takes::Nothing, flag(o.quiet, true)},
@@ -170,6 +179,14 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string_view arg = args[i];
         if (arg == "-h") arg = "--help";
+        if (arg == "--run") {
+            parsed.run.assign(args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
+            if (parsed.run.empty()) {
+                parsed.error = "--run needs a program";
+                return parsed;
+            }
+            break;
+        }
         if (!arg.starts_with("--")) {
             parsed.error = "unexpected argument '" + std::string(arg) + "'";
             return parsed;
@@ -221,35 +238,57 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string HelpText(const std::string& program) {
-    return "Usage: " + program + R"( [OPTION]...
-
-Serves the sites SmsDock reads, on 127.0.0.1 (as localhost), with made-up numbers and messages:
-  primary number site    https  listing pages /dl/N.html, /gw/N.html and /message/NUMBER.html
-  secondary number site  https  the same pages
-  notice blog            http   the notice post )" +
-           std::string(kNoticeDocumentPath) + R"( and its two pictures
-  article site           https  the update article )" +
-           std::string(kUpdateArticlePath) + R"( and a download page
-The HTTPS sites use a certificate from the demo's own CA. Once every site listens, the program
-prints, one per line, the settings that point SmsDock at it:
-  SMSDOCK_PRIMARY_SITE=https://localhost:18441
-  SMSDOCK_SECONDARY_SITE=https://localhost:18442
-  SMSDOCK_NOTICE_SITE=http://localhost:18080
-  SMSDOCK_ARTICLE_SITE=https://localhost:18443
-  SMSDOCK_CA_FILE=/path/to/ca.pem
-It serves until it receives SIGINT or SIGTERM.
+    const bool tls = std::string_view(SecureRoleScheme()) == "https";
+    const std::string host = OriginHost();
+    // The scheme of the roles that are HTTPS on the real web, padded for the table.
+    const std::string secure = tls ? "https " : "http  ";
+    auto origin = [&host](const char* scheme, int port) {
+        return std::string(scheme) + "://" + host + ":" + std::to_string(port);
+    };
+    std::string help = "Usage: " + program + " [OPTION]... [--run PROGRAM [ARGUMENT]...]\n\n";
+    help += "Serves the sites SmsDock reads on 127.0.0.1";
+    if (host != "127.0.0.1") help += " (as " + host + ")";
+    help += ", with made-up numbers and messages:\n";
+    help += "  primary number site    " + secure +
+            " listing pages /dl/N.html, /gw/N.html and /message/NUMBER.html\n";
+    help += "  secondary number site  " + secure + " the same pages\n";
+    help += "  notice blog            http   the notice post " + std::string(kNoticeDocumentPath) +
+            " and its two pictures\n";
+    help += "  article site           " + secure + " the update article " +
+            std::string(kUpdateArticlePath) + " and a download page\n";
+    if (tls) help += "The HTTPS sites use a certificate from the demo's own CA.\n";
+    help +=
+        "Once every site listens, it prints, one per line, the settings that point SmsDock at "
+        "it:\n";
+    help += "  SMSDOCK_PRIMARY_SITE=" + origin(SecureRoleScheme(), 18441) + "\n";
+    help += "  SMSDOCK_SECONDARY_SITE=" + origin(SecureRoleScheme(), 18442) + "\n";
+    help += "  SMSDOCK_NOTICE_SITE=" + origin("http", 18080) + "\n";
+    help += "  SMSDOCK_ARTICLE_SITE=" + origin(SecureRoleScheme(), 18443) + "\n";
+    if (tls) help += "  SMSDOCK_CA_FILE=/path/to/ca.pem\n";
+    help +=
+        R"(It serves until it is stopped (Ctrl+C), or, with --run, until the program it runs ends.
 
 Where it serves:
-  --state-dir DIR        keep the CA and the server certificate in DIR, reusing them on the
+)";
+    if (tls) {
+        help +=
+            R"(  --state-dir DIR        keep the CA and the server certificate in DIR, reusing them on the
                          next run (default: )" +
-           DefaultStateDir().string() + R"()
-  --env-file PATH        also write the lines above to PATH once every site listens (removed
-                         again on exit); read it with: set -a; . PATH; set +a
+            Utf8Of(DefaultStateDir()) + R"()
+)";
+    }
+    help +=
+        R"(  --env-file PATH        also write the lines above to PATH once every site listens (removed
+                         again on exit); a POSIX shell reads it with: set -a; . PATH; set +a
   --port-base N          ports N, N+1, N+2, N+3 for primary, secondary, notice, article
   --primary-port N       one role's port (defaults 18441, 18442, 18080, 18443); 0 picks a
   --secondary-port N       free port, and the printed lines show which
   --notice-port N
   --article-port N
+  --run PROGRAM [ARGUMENT]...
+                         instead of printing the lines above, start PROGRAM with them in its
+                         environment, serve until it ends and exit with its status; what
+                         follows PROGRAM is its own command line (--run smsdock)
 
 Pages:
   --seed N               the numbers, messages and picture colours follow N (default 1)
@@ -281,6 +320,7 @@ Trouble:
   --quiet                do not log requests on stderr
   -h, --help             show this help
 )";
+    return help;
 }
 
 }  // namespace smsdock::demo

@@ -36,11 +36,14 @@ struct DemoOptions {
     bool quiet = false;         // no request log on stderr
 };
 
-// The state directory used when none is given: one per user under the temporary directory.
+// The state directory used when none is given: one per user under the temporary directory
+// (posix/, windows/).
 std::filesystem::path DefaultStateDir();
 
 struct ParsedCommandLine {
     DemoOptions options;
+    // --run: the program to run against the site, and its arguments; empty: serve until stopped.
+    std::vector<std::string> run;
     bool help = false;
     std::string error;  // non-empty: the command line was refused
 };

@@ -1,7 +1,9 @@
 #include "demo/pages.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
+#include <cstdio>
 #include <ctime>
 #include <initializer_list>
 #include <string>
@@ -307,11 +309,18 @@ constexpr const char* kLateTemplate = "【码头测试】您的注册验证码�
 // Latest message time on every page: 2024-06-18 20:00:00 UTC.
 constexpr std::time_t kNewestMessageTime = 1718740800;
 
+// "2024-06-18 19:57:12", in UTC.
 std::string FormatTime(std::time_t t) {
-    std::tm parts{};
-    gmtime_r(&t, &parts);
+    using namespace std::chrono;
+    const sys_seconds at{seconds{t}};
+    const sys_days day = floor<days>(at);
+    const year_month_day date{day};
+    const hh_mm_ss time{at - day};
     char out[32];
-    std::strftime(out, sizeof out, "%Y-%m-%d %H:%M:%S", &parts);
+    std::snprintf(out, sizeof out, "%04d-%02u-%02u %02d:%02d:%02d", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                  static_cast<int>(time.seconds().count()));
     return out;
 }
 

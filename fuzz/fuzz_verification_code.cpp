@@ -1,6 +1,6 @@
-// Any bytes as a message cell through the reading and the code finder, and as raw code points
-// (beyond what GBK can produce) through the finder alone: each must end quickly and keep what it
-// promises.
+// Any bytes as a message cell through the reading, the code finder and the search for where the
+// cell writes the code, and as raw code points (beyond what GBK can produce) through the finder
+// alone: each must end quickly and keep what it promises.
 
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "codes/code_span.h"
 #include "codes/message_reading.h"
 #include "codes/verification_code.h"
 #include "fuzz/fuzz_input.h"
@@ -17,8 +18,9 @@ using namespace smsdock::fuzz;
 
 namespace {
 
+// Three to ten ASCII letters and digits, as the finder promises.
 bool IsCode(std::string_view code) {
-    if (code.size() < 4 || code.size() > 8) return false;
+    if (code.size() < 3 || code.size() > 10) return false;
     for (const char c : code)
         if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
             return false;
@@ -49,7 +51,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(!reading.starts_with(' ') && !reading.ends_with(' '));
     Require(reading.find("  ") == std::string::npos);
 
-    if (const std::optional<Text> code = FindVerificationCode(cell)) Require(IsCode(code->view()));
+    if (const std::optional<Text> code = FindVerificationCode(cell)) {
+        Require(IsCode(code->view()));
+        // Where the cell writes the code lies inside the cell.
+        if (const std::optional<ByteSpan> span = CodeSpanIn(cell, code->str()))
+            Require(span->start >= 0 && span->length >= static_cast<int>(code->size()) &&
+                    static_cast<std::size_t>(span->start + span->length) <= size);
+    }
     if (const std::optional<std::string> code = FindVerificationCodeIn(CodePoints(data, size)))
         Require(IsCode(*code));
     return 0;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything that builds for Windows into build-windows/: the third-party libraries from
 # Debian's source packages first (once, into a cache folder; cmake/windows/third-party.sh), then
-# smsdock-cli.exe and the test programs with mingw-w64.
+# smsdock-cli.exe, smsdock-demo-site.exe and the test programs with mingw-w64, and the download
+# made from them (build-windows/package/; scripts/package-windows.sh names it).
 #
 #   scripts/build-windows.sh
 #

@@ -41,7 +41,8 @@ esac
 windows_part() {
     "$root/scripts/build-windows.sh"
     # The servers and test drivers that run natively beside the Windows programs.
-    cmake --build "$build_dir" --parallel "$(nproc)" --target smsdock-test-peer cli_process_tests
+    cmake --build "$build_dir" --parallel "$(nproc)" --target smsdock-test-peer cli_process_tests \
+        smsdock-cli smsdock-demo-site
     local status=0
     ctest --test-dir "$windows_dir" --output-on-failure --parallel "$(nproc)" --timeout 900 "$@" ||
         status=$?

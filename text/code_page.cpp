@@ -55,4 +55,12 @@ Text Utf16StringToGbkComposed(std::u16string_view units) {
     return Text(code_page_engine::Utf16ToGbk(Composed(UpToZero(units))));
 }
 
+std::u16string Utf8ToUtf16String(std::string_view utf8) {
+    return code_page_engine::Decode(kCodePageUtf8, utf8).value_or(std::u16string());
+}
+
+std::string Utf16StringToUtf8(std::u16string_view units) {
+    return code_page_engine::Encode(kCodePageUtf8, units).value_or(std::string());
+}
+
 }  // namespace smsdock

@@ -50,4 +50,9 @@ Text Utf16StringToGbk(std::u16string_view units);
 // from the user's side (clipboard) is.
 Text Utf16StringToGbkComposed(std::u16string_view units);
 
+// UTF-8 and UTF-16 for the edges that speak them (Windows' wide calls, the console): an invalid
+// sequence or a lone surrogate becomes U+FFFD.
+std::u16string Utf8ToUtf16String(std::string_view utf8);
+std::string Utf16StringToUtf8(std::u16string_view units);
+
 }  // namespace smsdock

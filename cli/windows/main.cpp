@@ -9,23 +9,11 @@
 #include <vector>
 
 #include "cli/cli_main.h"
-
-namespace {
-
-std::string Utf8Of(const wchar_t* wide) {
-    const int needed = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
-    if (needed <= 1) return std::string();
-    std::string utf8(static_cast<std::size_t>(needed), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide, -1, utf8.data(), needed, nullptr, nullptr);
-    utf8.pop_back();  // the terminating zero
-    return utf8;
-}
-
-}  // namespace
+#include "text/code_page.h"
 
 int wmain(int argc, wchar_t** argv) {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)
-        args.push_back(Utf8Of(argv[i]));
+        args.push_back(smsdock::Utf16StringToUtf8(reinterpret_cast<const char16_t*>(argv[i])));
     return smsdock::cli::RunCli(args);
 }

@@ -5,10 +5,14 @@
 #   PCRE2 10.42      16-bit code units, Unicode, JIT; static
 #   curl 7.88.1      Schannel only, HTTP and HTTPS only, zlib, static
 #   GoogleTest       googletest and googlemock, static (for the test programs)
+#   libjpeg-turbo    the JPEG encoder of the demo site, static, without SIMD
+#   cpp-httplib      the demo site's server: its single header, Debian's patches applied (the
+#                    Debian package installs a header split from a shared library instead)
 #
-# zlib is Debian's libz-mingw-w64-dev, linked as its static libz.a. nlohmann/json, which is
-# headers only, is copied in from Debian's nlohmann-json3-dev with its CMake package, so that
-# the cross build finds it in the prefix without looking into the build machine's /usr/include.
+# zlib is Debian's libz-mingw-w64-dev, linked as its static libz.a. nlohmann/json, a library
+# that is headers only, is copied in from Debian's nlohmann-json3-dev with its CMake package, so
+# that the cross build finds it in the prefix without looking into the build machine's
+# /usr/include.
 #
 #   cmake/windows/third-party.sh            builds what is missing; the last line of output is
 #                                           the prefix to hand to CMake (CMAKE_PREFIX_PATH)
@@ -35,6 +39,8 @@ packages=(
     "pcre2 10.42-1 726dafe7a8d07332d4df61edf23f384ddb158b2b263846273d1103b6b9a7c176"
     "curl 7.88.1-10+deb12u15 2744f12e3aef161c0361743fa1b318296b122e566e47f381e4a63320fbcc23f4"
     "googletest 1.12.1-0.2 cc90251040c145be18d5090787d9ec79e48217c6cef3ae78eb20f0e31551404c"
+    "libjpeg-turbo 1:2.1.5-2 d718ead0dfbcbc8523665c02a7f7152e31039ded641d022868722623bb3b486d"
+    "cpp-httplib 0.11.4+ds-1+deb12u1 a4dde747bbde7cc9fa62cdf50d61140a0eaefb7f1383497ef2d48daf3bf5f9ec"
 )
 zlib_a=/usr/x86_64-w64-mingw32/lib/libz.a
 
@@ -134,13 +140,43 @@ build_googletest() {
     cmake_build "$1" "$2" "$3" -DBUILD_GMOCK=ON -DINSTALL_GTEST=ON
 }
 
-copy_nlohmann_json() {
+build_libjpeg-turbo() {
+    cmake_build "$1" "$2" "$3" -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF \
+        -DWITH_SIMD=OFF -DCMAKE_INSTALL_DEFAULT_LIBDIR=lib
+}
+
+build_cpp-httplib() {
+    mkdir -p "$3/include"
+    cp "$1/httplib.h" "$3/include/"
+}
+
+# copy_licence NAME SOURCE PREFIX: the licence texts a program that links the library carries
+# along (the Windows package's third-party notices), into PREFIX/share/licenses/NAME/.
+copy_licence() {
+    local files
+    case "$1" in
+        pcre2) files=(LICENCE) ;;
+        curl) files=(COPYING) ;;
+        libjpeg-turbo) files=(LICENSE.md README.ijg) ;;
+        cpp-httplib) files=(LICENSE) ;;
+        *) return ;;  # GoogleTest is linked into the test programs only
+    esac
+    mkdir -p "$3/share/licenses/$1"
+    local file
+    for file in "${files[@]}"; do
+        cp "$2/$file" "$3/share/licenses/$1/"
+    done
+}
+
+copy_headers_only_libraries() {
     local prefix="$1"
     [[ -f /usr/include/nlohmann/json.hpp ]] ||
         { say "nlohmann/json is missing (package nlohmann-json3-dev)"; exit 1; }
     mkdir -p "$prefix/include" "$prefix/share/cmake"
     cp -r /usr/include/nlohmann "$prefix/include/"
     cp -r /usr/share/cmake/nlohmann_json "$prefix/share/cmake/"
+    mkdir -p "$prefix/share/licenses/nlohmann-json"
+    cp /usr/share/doc/nlohmann-json3-dev/copyright "$prefix/share/licenses/nlohmann-json/"
     echo "nlohmann-json3-dev $(dpkg-query -W -f='${Version}' nlohmann-json3-dev)" >>"$prefix/VERSIONS"
 }
 
@@ -155,7 +191,7 @@ main() {
         echo "$prefix"
         return
     fi
-    say "building PCRE2, curl and GoogleTest for Windows into $prefix"
+    say "building the third-party libraries for Windows into $prefix"
     private_apt
     work="$(mktemp -d "$cache_root/work.XXXXXX")"
     trap 'rm -rf "$work"' EXIT
@@ -167,10 +203,14 @@ main() {
         version="$(fetch "$name" "$pinned" "$sha" "$work/$name")"
         say "$name $version"
         "build_$name" "$work/$name/src" "$work/$name/build" "$prefix"
+        copy_licence "$name" "$work/$name/src" "$prefix"
         echo "$name $version" >>"$prefix/VERSIONS"
     done
-    copy_nlohmann_json "$prefix"
+    copy_headers_only_libraries "$prefix"
     touch "$prefix/.complete"
+    # Builds made by earlier versions of this script are of no further use.
+    find "$cache_root" -mindepth 1 -maxdepth 1 -type d -regex '.*/[0-9a-f]\{16\}' \
+        ! -path "$prefix" -exec rm -rf {} +
     echo "$prefix"
 }
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "tests/cli/process_runner.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/test_server.h"
 
 #ifndef SMSDOCK_CLI_PATH
@@ -79,20 +80,6 @@ std::vector<std::string> Command(const std::string& program) {
     if (launcher && *launcher) return {launcher, program};
     return {program};
 }
-
-// A folder that is removed with everything in it when the test ends.
-class ScratchFolder {
-  public:
-    ScratchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "smsdock-cli-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~ScratchFolder() { fs::remove_all(path_); }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
 
 Json ParseObject(const std::string& json) {
     Json document = Json::parse(json, nullptr, false);

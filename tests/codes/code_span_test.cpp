@@ -50,7 +50,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "482913"},
         SpanCase{"SpeltWithReferences", "code &#52;&#56;&#50;&#57;", "4829", nullptr},
         SpanCase{"SplitByATag", "code 48<b>29</b>", "4829", nullptr},
-        SpanCase{"TwoSeparatorsAreNotOne", "code 48  29", "4829", nullptr}));
+        SpanCase{"TwoSeparatorsAreNotOne", "code 48  29", "4829", nullptr},
+        // The shapes of codes in more languages: four and four, two and two, single characters,
+        // letters alone, a no-break space or a tab between groups, a code under its code word.
+        SpanCase{"DashedFourAndFour", "Your code is 8291-4457.", "82914457", "8291-4457"},
+        SpanCase{"DashedTwoAndTwo", "Sicherheitscode 48-29", "4829", "48-29"},
+        SpanCase{"SpacedCapitalsAndDigits", "Code: K 7 P Q 2 X", "K7PQ2X", "K 7 P Q 2 X"},
+        SpanCase{"LowerCaseLetters", "Enter this code to continue: qhtzvw", "qhtzvw", "qhtzvw"},
+        SpanCase{"NoBreakSpaceReference", "Code 482&nbsp;913", "482913", "482&nbsp;913"},
+        SpanCase{"NumericNoBreakSpace", "Code 482&#160;913", "482913", "482&#160;913"},
+        SpanCase{"TabBetweenGroups", "Code 482\t913", "482913", "482\t913"},
+        SpanCase{"UnderItsCodeWord", "OTP:<br>739104<br>Do not share", "739104", "739104"},
+        SpanCase{"OtherReferenceIsNoSeparator", "Code 482&amp;913", "482913", nullptr}));
 
 }  // namespace
 }  // namespace smsdock

@@ -4,14 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
-#include <iostream>
 #include <map>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "codes/code_span.h"
 #include "codes/verification_code.h"
 #include "text/code_page.h"
 
@@ -27,8 +29,15 @@ struct Row {
     std::string message;              // the cell as it stands in the page, UTF-8
 };
 
+// SMSDOCK_HELD_BACK_MESSAGES in the environment runs the same checks over another file of the
+// same format.
+std::string MessageSetPath() {
+    const char* path = std::getenv("SMSDOCK_HELD_BACK_MESSAGES");
+    return path && *path ? path : SMSDOCK_HELD_BACK_MESSAGES;
+}
+
 std::vector<Row> LoadRows() {
-    std::ifstream file(SMSDOCK_HELD_BACK_MESSAGES);
+    std::ifstream file(MessageSetPath());
     std::vector<Row> rows;
     std::string line;
     for (int number = 1; std::getline(file, line); ++number) {
@@ -82,25 +91,56 @@ TEST(HeldBackMessagesTest, NoCodeIsInventedForAMessageWithoutOne) {
     }
 }
 
-TEST(HeldBackMessagesTest, FindsTheRightAnswerForNearlyEveryMessage) {
-    std::map<std::string, std::pair<int, int>> byLanguage;  // right, all
+// The window emphasizes the code where the cell writes it: every code the finder gives must be
+// found in its cell, in whatever shape the message wrote it.
+TEST(HeldBackMessagesTest, EveryCodeFoundIsWrittenInItsCell) {
+    for (const Row& row : Rows()) {
+        const Text cell = Utf8ToAnsiWithReferences(Text(row.message));
+        const std::optional<Text> code = FindVerificationCode(cell);
+        if (!code) continue;
+        EXPECT_TRUE(CodeSpanIn(cell, code->str()).has_value()) << Describe(row, code->str());
+    }
+}
+
+struct Tally {
     int right = 0;
+    int all = 0;
+    int withCode = 0;
+};
+
+double Share(int part, int whole) {
+    return whole == 0 ? 0.0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole);
+}
+
+// The share right per language as a table, the whole set last, and every miss.
+void PrintTable(const std::map<std::string, Tally>& byLanguage, const Tally& total,
+                const std::string& misses) {
+    std::printf("%-8s %7s %9s %10s %8s\n", "language", "right", "messages", "with code", "share");
+    for (const auto& [language, tally] : byLanguage)
+        std::printf("%-8s %7d %9d %10d %7.1f%%\n", language.c_str(), tally.right, tally.all,
+                    tally.withCode, Share(tally.right, tally.all));
+    std::printf("%-8s %7d %9d %10d %7.1f%%\n", "all", total.right, total.all, total.withCode,
+                Share(total.right, total.all));
+    if (!misses.empty()) std::printf("misses:\n%s", misses.c_str());
+    std::fflush(stdout);
+}
+
+TEST(HeldBackMessagesTest, FindsTheRightAnswerForNearlyEveryMessage) {
+    std::map<std::string, Tally> byLanguage;
+    Tally total;
     std::string misses;
     for (const Row& row : Rows()) {
         const std::optional<std::string> found = Found(row);
-        auto& [languageRight, languageAll] = byLanguage[row.language];
-        ++languageAll;
-        if (found == row.code) {
-            ++right;
-            ++languageRight;
-        } else {
-            misses += "  " + Describe(row, found) + "\n";
+        const bool right = found == row.code;
+        for (Tally* tally : {&byLanguage[row.language], &total}) {
+            ++tally->all;
+            tally->right += right;
+            tally->withCode += row.code.has_value();
         }
+        if (!right) misses += "  " + Describe(row, found) + "\n";
     }
-    std::cout << "right " << right << " of " << Rows().size() << "\n";
-    for (const auto& [language, counts] : byLanguage)
-        std::cout << "  " << language << " " << counts.first << "/" << counts.second << "\n";
-    const double accuracy = static_cast<double>(right) / static_cast<double>(Rows().size());
+    PrintTable(byLanguage, total, misses);
+    const double accuracy = static_cast<double>(total.right) / static_cast<double>(total.all);
     EXPECT_GE(accuracy, kRequiredAccuracy) << "misses:\n" << misses;
 }
 

@@ -51,8 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"CharactersGbkLacks", "[Web발신] 인증번호 ã", "[Web발신] 인증번호 ã"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ReadMessageUnicodeTest, KeepsWhiteSpaceAsItIs) {
-    EXPECT_EQ(ReadMessageUnicode(AsReceived("a<br>b&nbsp;c\n")), U"a b\u00A0c\n");
+TEST(ReadMessageUnicodeTest, KeepsWhiteSpaceAsItIsAndBreaksAsLineBreaks) {
+    EXPECT_EQ(ReadMessageUnicode(AsReceived("a<br>b&nbsp;c\n")), U"a\nb\u00A0c\n");
 }
 
 }  // namespace

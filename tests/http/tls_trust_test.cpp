@@ -14,6 +14,7 @@
 #include "http/openssl/trust_store.h"
 #include "tests/http/exchange_helpers.h"
 #include "tests/support/raw_http_server.h"
+#include "tests/support/scratch_folder.h"
 
 namespace smsdock {
 namespace {
@@ -21,6 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::RawHttpServer;
 using testing::Scheme;
+using testing::ScratchFolder;
 using testing::ServerCertificate;
 
 struct X509Release {
@@ -40,20 +42,6 @@ bool Verifies(X509_STORE* store, X509* certificate) {
     return context && X509_STORE_CTX_init(context.get(), store, certificate, nullptr) == 1 &&
            X509_verify_cert(context.get()) == 1;
 }
-
-// A folder that is removed with everything in it when the test ends.
-class ScratchFolder {
-  public:
-    ScratchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "smsdock-trust-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~ScratchFolder() { fs::remove_all(path_); }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
 
 TEST(TrustStoreTest, HoldsTheBundleTheHashedFolderAndTheExtraFileAndNothingElse) {
     const X509Ptr server = ReadCertificate(testing::CertificateFile(ServerCertificate::kLocalhost));

@@ -6,7 +6,6 @@
 #include <climits>
 
 #include "text/code_page.h"
-#include "text/code_page_engine.h"
 
 namespace smsdock {
 
@@ -14,10 +13,10 @@ namespace smsdock {
 // (Ё/ё, Ä/ä, Σ/σ). It differs from full folding where folding changes the length: "ß" stays
 // "ß" rather than becoming "ss".
 std::string FoldCaseUtf8(std::string_view utf8) {
-    const std::optional<std::u16string> units = code_page_engine::Decode(kCodePageUtf8, utf8);
-    if (!units || units->empty()) return std::string();
-    const auto* source = reinterpret_cast<const wchar_t*>(units->data());
-    const int length = static_cast<int>(std::min<std::size_t>(units->size(), INT_MAX));
+    const std::u16string units = Utf8ToUtf16String(utf8);
+    if (units.empty()) return std::string();
+    const auto* source = reinterpret_cast<const wchar_t*>(units.data());
+    const int length = static_cast<int>(std::min<std::size_t>(units.size(), INT_MAX));
     const int needed = LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_LOWERCASE, source, length,
                                      nullptr, 0, nullptr, nullptr, 0);
     if (needed <= 0) return std::string(utf8);
@@ -26,7 +25,7 @@ std::string FoldCaseUtf8(std::string_view utf8) {
         LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_LOWERCASE, source, length,
                       reinterpret_cast<wchar_t*>(lowered.data()), needed, nullptr, nullptr, 0);
     lowered.resize(static_cast<std::size_t>(std::max(written, 0)));
-    return code_page_engine::Encode(kCodePageUtf8, lowered).value_or(std::string());
+    return Utf16StringToUtf8(lowered);
 }
 
 }  // namespace smsdock

@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include "text/code_page.h"
-#include "text/code_page_engine.h"
 
 namespace smsdock {
 
@@ -39,8 +38,7 @@ void WriteUtf8(StandardStream stream, std::string_view utf8) {
         }
         return;
     }
-    const std::u16string units =
-        code_page_engine::Decode(kCodePageUtf8, utf8).value_or(std::u16string());
+    const std::u16string units = Utf8ToUtf16String(utf8);
     const auto* wide = reinterpret_cast<const wchar_t*>(units.data());
     std::size_t left = units.size();
     while (left > 0) {

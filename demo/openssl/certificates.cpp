@@ -1,4 +1,4 @@
-#include "demo/certificates.h"
+#include "demo/openssl/certificates.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
