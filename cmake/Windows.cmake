@@ -1,7 +1,8 @@
 # The Windows build, cross-compiled with mingw-w64 (cmake/mingw-w64-x86_64.cmake) against the
 # third-party libraries cmake/windows/third-party.sh builds from Debian's source packages:
-# smsdock-cli.exe, smsdock-demo-site.exe, the test programs, and the download (the portable zip
-# and the installer, cmake/windows/Package.cmake).
+# smsdock.exe (the window, on the Win32 backend), smsdock-cli.exe, smsdock-demo-site.exe, the
+# test programs, and the download (the portable zip and the installer,
+# cmake/windows/Package.cmake).
 # scripts/build-windows.sh configures and builds it into build-windows/.
 #
 # Its tests run under Wine: every test program through cmake/windows/wine-run.sh, in a private
@@ -35,6 +36,10 @@ add_subdirectory(codes)
 add_subdirectory(state)
 add_subdirectory(http)
 add_subdirectory(pages)
+add_subdirectory(ui)
+add_subdirectory(retrieval)
+add_subdirectory(notice)
+add_subdirectory(app)
 add_subdirectory(cli)
 add_subdirectory(demo)
 

@@ -28,7 +28,8 @@ add_custom_command(
     OUTPUT ${SMSDOCK_PACKAGE_ZIP} ${SMSDOCK_PACKAGE_SETUP}
     COMMAND ${SMSDOCK_ROOT}/cmake/windows/package.sh ${SMSDOCK_PACKAGE_DIR} ${PROJECT_VERSION}
         ${third_party_prefix} ${program_files}
-    DEPENDS ${packaged_programs} ${SMSDOCK_ROOT}/cmake/windows/package.sh ${package_templates}
+    DEPENDS ${packaged_programs} ${SMSDOCK_ROOT}/cmake/windows/package.sh
+        ${SMSDOCK_ROOT}/cmake/windows/make-ico.sh ${package_templates}
         ${SMSDOCK_ROOT}/LICENSE ${third_party_prefix}/VERSIONS
     COMMENT "Packaging the Windows download: the portable zip and the installer"
     VERBATIM

@@ -73,28 +73,6 @@ section() {
     done
 }
 
-# le16 N, le32 N: N as little-endian bytes.
-le16() { printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $(($1 >> 8 & 255)))"; }
-le32() { le16 $(($1 & 65535)); le16 $(($1 >> 16 & 65535)); }
-
-# ico OUT SIZE...: a Windows icon holding the PNG pictures of SmsDock's icon in those sizes.
-ico() {
-    local target="$1"
-    shift
-    local offset=$((6 + 16 * $#)) size png length
-    {
-        le16 0; le16 1; le16 $#
-        for size in "$@"; do
-            png="$root/assets/icons/smsdock-$size.png"
-            length=$(stat -c %s "$png")
-            printf "\\x$(printf %02x $((size & 255)))\\x$(printf %02x $((size & 255)))\\x00\\x00"
-            le16 1; le16 32; le32 "$length"; le32 "$offset"
-            offset=$((offset + length))
-        done
-        for size in "$@"; do cat "$root/assets/icons/smsdock-$size.png"; done
-    } >"$target"
-}
-
 # nsis_files OUT: the installer's macros for the staged files.
 nsis_files() {
     local file
@@ -138,7 +116,7 @@ find "$stage" -exec touch -h -d "@$epoch" {} +
 )
 
 # The installer.
-ico "$work/smsdock.ico" 16 24 32 48 64 256
+"$here/make-ico.sh" "$work/smsdock.ico" 16 24 32 48 64 256
 nsis_files "$work/files.nsh"
 window=()
 [[ -f "$stage/smsdock.exe" ]] && window=(-DWINDOW)

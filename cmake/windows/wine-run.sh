@@ -18,8 +18,11 @@ export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 # Wine takes the command line and the environment in the Unix locale's encoding.
 export LC_ALL=C.UTF-8
-# No window manager integration or display for console programs.
-unset DISPLAY WAYLAND_DISPLAY
+# No window manager integration or display for console programs; a program with windows keeps
+# the display it is given (SMSDOCK_WINE_DISPLAY=1, on the virtual display of xvfb-run).
+if [[ "${SMSDOCK_WINE_DISPLAY:-}" != 1 ]]; then
+    unset DISPLAY WAYLAND_DISPLAY
+fi
 
 if [[ ! -f "$WINEPREFIX/.smsdock-ready" ]]; then
     mkdir -p "$(dirname "$WINEPREFIX")"

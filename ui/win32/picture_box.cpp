@@ -1,0 +1,96 @@
+#include "ui/win32/picture_box.h"
+
+#include <algorithm>
+
+#include "ui/win32/window_classes.h"
+
+namespace smsdock::win32 {
+
+namespace {
+
+// The picture's place in the box: centred.
+RECT Centred(int width, int height, const RECT& box) {
+    const int left = box.left + (box.right - box.left - width) / 2;
+    const int top = box.top + (box.bottom - box.top - height) / 2;
+    return {left, top, left + width, top + height};
+}
+
+}  // namespace
+
+PictureBox::PictureBox(const ControlDescription& description, Win32Window& window, HWND parent,
+                       backend::ControlEvents& events)
+    : ControlWindow(description, window, parent, events) {
+    Adopt(CreateWindowExW(0, kPictureClass, L"", WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 0, 0, parent,
+                          nullptr, GetModuleHandleW(nullptr), nullptr),
+          false);
+}
+
+bool PictureBox::SetPicture(const Bytes& picture) {
+    file_ = picture;
+    return Decode();
+}
+
+void PictureBox::ApplyDpi(UINT dpi) {
+    ControlWindow::ApplyDpi(dpi);
+    if (!file_.empty()) Decode();
+}
+
+bool PictureBox::Decode() {
+    RECT area{};
+    GetClientRect(Handle(), &area);
+    picture_ = DecodePicture(file_, area.right - area.left, area.bottom - area.top);
+    if (!picture_) file_.clear();
+    InvalidateRect(Handle(), nullptr, FALSE);
+    return static_cast<bool>(picture_);
+}
+
+std::optional<LRESULT> PictureBox::OnMessage(UINT message, WPARAM w, LPARAM l) {
+    switch (message) {
+        case WM_ERASEBKGND:
+            return 1;  // WM_PAINT covers the whole box
+        case WM_PAINT:
+            Paint();
+            return 0;
+        case WM_PRINTCLIENT: {
+            RECT area{};
+            GetClientRect(Handle(), &area);
+            Render(reinterpret_cast<HDC>(w), area);
+            return 0;
+        }
+        case WM_LBUTTONDOWN:
+            Events().Raise(Event::LeftButtonDown, PointerArgs(w, l));
+            return 0;
+        default:
+            return ControlWindow::OnMessage(message, w, l);
+    }
+}
+
+void PictureBox::Paint() {
+    PaintScope paint(Handle());
+    RECT area{};
+    GetClientRect(Handle(), &area);
+    MemoryDc buffer(paint.dc());
+    BitmapHandle canvas(CreateCompatibleBitmap(paint.dc(), area.right, area.bottom));
+    if (!buffer.get() || !canvas) return;
+    SelectedObject selectedCanvas(buffer.get(), canvas.get());
+    Render(buffer.get(), area);
+    BitBlt(paint.dc(), 0, 0, area.right, area.bottom, buffer.get(), 0, 0, SRCCOPY);
+}
+
+void PictureBox::Render(HDC dc, const RECT& area) {
+    // The window's background wherever the picture does not reach.
+    FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
+    if (!picture_) return;
+    MemoryDc source(dc);
+    SelectedObject selectedPicture(source.get(), picture_.bitmap.get());
+    const SIZE shown =
+        FittedSize(picture_.width, picture_.height, area.right - area.left, area.bottom - area.top);
+    const RECT target = Centred(shown.cx, shown.cy, area);
+    const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    // gdi32's own AlphaBlend: msimg32.dll only forwards to it.
+    GdiAlphaBlend(dc, target.left, target.top, target.right - target.left,
+                  target.bottom - target.top, source.get(), 0, 0, picture_.width, picture_.height,
+                  blend);
+}
+
+}  // namespace smsdock::win32

@@ -1,0 +1,51 @@
+// Pop-up menus on Win32: shown from the event loop, after the event that asked for one, since
+// TrackPopupMenuEx runs a loop of its own until the menu goes; the chosen item's action runs
+// from the event loop again, once the menu is gone.
+
+#include "ui/win32/control_window.h"
+#include "ui/win32/toolkit.h"
+#include "ui/win32/wide_text.h"
+#include "ui/win32/window.h"
+
+namespace smsdock::win32 {
+
+namespace {
+
+MenuHandle BuildMenu(const std::vector<backend::MenuEntry>& entries) {
+    MenuHandle menu(CreatePopupMenu());
+    if (!menu) return menu;
+    UINT id = 1;  // 0 is TrackPopupMenuEx's "nothing chosen"
+    for (const backend::MenuEntry& entry : entries) {
+        UINT flags = MF_STRING;
+        if (entry.checkable && entry.checked) flags |= MF_CHECKED;
+        if (!entry.enabled) flags |= MF_GRAYED;
+        const std::wstring caption = Wide(entry.caption);
+        AppendMenuW(menu.get(), flags, id++, caption.c_str());
+    }
+    return menu;
+}
+
+}  // namespace
+
+void ControlWindow::ShowMenu(int x, int y, std::vector<backend::MenuEntry> entries) {
+    if (entries.empty()) return;
+    Win32Toolkit& toolkit = Window().Toolkit();
+    toolkit.Defer([&toolkit, alive = Alive(), control = Handle(), owner = Window().Handle(), x, y,
+                   entries = std::move(entries)]() mutable {
+        if (alive.expired()) return;
+        MenuHandle menu = BuildMenu(entries);
+        if (!menu) return;
+        POINT at{x, y};
+        ClientToScreen(control, &at);
+        // The menu goes when the user clicks elsewhere only while its owner is in front.
+        SetForegroundWindow(owner);
+        const auto chosen = static_cast<UINT>(
+            TrackPopupMenuEx(menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y,
+                             owner, nullptr));
+        PostMessageW(owner, WM_NULL, 0, 0);
+        if (chosen == 0 || chosen > entries.size()) return;
+        if (auto& action = entries[chosen - 1].action) toolkit.Defer(std::move(action));
+    });
+}
+
+}  // namespace smsdock::win32
