@@ -46,7 +46,9 @@ windows_part() {
     local status=0
     ctest --test-dir "$windows_dir" --output-on-failure --parallel "$(nproc)" --timeout 900 "$@" ||
         status=$?
-    WINEPREFIX="$windows_dir/wine-prefix" wineserver --kill 2>/dev/null || true
+    for prefix in wine-prefix wine-smoke-prefix wine-window-prefix; do
+        WINEPREFIX="$windows_dir/$prefix" wineserver --kill 2>/dev/null || true
+    done
     return "$status"
 }
 

@@ -58,7 +58,7 @@ class ControlWindow : public backend::ControlView {
     Win32Window& Window() const { return window_; }
     backend::ControlEvents& Events() const { return events_; }
     HFONT Font() const;
-    const FontSpec& Spec() const { return fontSpec_; }
+    const FontSpec& FontStyle() const { return fontSpec_; }
     UINT Dpi() const { return dpi_; }
     // Gone once the control is: a handler the control raised may destroy it.
     std::weak_ptr<const bool> Alive() const { return alive_; }

@@ -4,11 +4,11 @@
 
 namespace smsdock::win32 {
 
-FontHandle MakeFont(const FontSpec& spec, UINT dpi) {
+FontHandle MakeFont(const FontSpec& style, UINT dpi) {
     LOGFONTW font{};
-    font.lfHeight = -Scaled(spec.pixelHeight, dpi);  // negative: the character height
-    font.lfWeight = spec.bold ? FW_BOLD : FW_NORMAL;
-    font.lfUnderline = spec.underline ? TRUE : FALSE;
+    font.lfHeight = -Scaled(style.pixelHeight, dpi);  // negative: the character height
+    font.lfWeight = style.bold ? FW_BOLD : FW_NORMAL;
+    font.lfUnderline = style.underline ? TRUE : FALSE;
     font.lfCharSet = GB2312_CHARSET;
     font.lfOutPrecision = OUT_DEFAULT_PRECIS;
     font.lfClipPrecision = CLIP_DEFAULT_PRECIS;

@@ -19,7 +19,7 @@ struct FontSpec {
     bool underline = false;
 };
 
-FontHandle MakeFont(const FontSpec& spec, UINT dpi);
+FontHandle MakeFont(const FontSpec& style, UINT dpi);
 
 // A length in pixels at 96 DPI, at `dpi`.
 inline int Scaled(int pixels, UINT dpi) {

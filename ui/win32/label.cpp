@@ -151,7 +151,7 @@ void Label::PaintSiblingsBeneath(HDC dc) {
 
 void Label::PaintText(HDC dc, const RECT& area) {
     SelectedObject font(dc, Font());
-    const int pixels = Scaled(Spec().pixelHeight, Dpi());
+    const int pixels = Scaled(FontStyle().pixelHeight, Dpi());
     const int pitch = LinePitch(pixels);
     const int height = area.bottom - area.top;
     const bool wrap = LabelWraps(height, pitch);

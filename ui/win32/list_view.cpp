@@ -60,12 +60,12 @@ ListView::ListView(const ControlDescription& description, Win32Window& window, H
 
 void ListView::ApplyDpi(UINT dpi) {
     ControlWindow::ApplyDpi(dpi);
-    boldFont_ = MakeFont({Spec().pixelHeight, true, false}, dpi);
+    boldFont_ = MakeFont({FontStyle().pixelHeight, true, false}, dpi);
     for (std::size_t i = 0; i < columnWidths_.size(); ++i)
         SendMessageW(Handle(), LVM_SETCOLUMNWIDTH, i, Scaled(columnWidths_[i], dpi));
     // A report view's rows are as high as its small images when those are higher than the
     // font: an empty image list one pixel wide sets the height every backend gives a row.
-    const int rowHeight = ListRowHeight(Scaled(Spec().pixelHeight, dpi));
+    const int rowHeight = ListRowHeight(Scaled(FontStyle().pixelHeight, dpi));
     ImageListHandle images(ImageList_Create(1, rowHeight, ILC_COLOR32, 0, 0));
     SendMessageW(Handle(), LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(images.get()));
     rowHeight_ = std::move(images);
