@@ -104,6 +104,27 @@ TEST_F(ControlsTest, AShownPictureBoxHidesTheLabelBeneathItWholly) {
     EXPECT_EQ(shown.At(place.Centre().x, place.Centre().y), Rgb(0, 0, 255));
 }
 
+TEST_F(ControlsTest, ATransparentLabelShowsWhatChangesBeneathIt) {
+    const driver::Rect place = driver::Control(kTestWindow, "图片").place;
+    driver::SetPlace(kTestWindow, "透明", place);
+    SetCaption(kTestWindow, "透明", Gbk("x"));
+    BringToTop(kTestWindow, "透明");
+    const driver::Size size{place.width, place.height};
+    // Each change beneath the label: a new picture, the box hidden, the box shown again.
+    SetPicture(kTestWindow, "图片", EncodedPicture(PictureFormat::kPng, size, Rgb(0, 0, 255)));
+    ASSERT_GT(driver::Grab(kTestWindow).ColoursIn(place).count(Rgb(0, 0, 255)), 0u);
+
+    SetPicture(kTestWindow, "图片", EncodedPicture(PictureFormat::kPng, size, Rgb(0, 255, 0)));
+    std::set<Colour> shown = driver::Grab(kTestWindow).ColoursIn(place);
+    EXPECT_TRUE(shown.count(Rgb(0, 255, 0)));
+    EXPECT_FALSE(shown.count(Rgb(0, 0, 255))) << "the old picture stays under the label";
+
+    SetVisible(kTestWindow, "图片", false);
+    EXPECT_FALSE(driver::Grab(kTestWindow).ColoursIn(place).count(Rgb(0, 255, 0)));
+    SetVisible(kTestWindow, "图片", true);
+    EXPECT_TRUE(driver::Grab(kTestWindow).ColoursIn(place).count(Rgb(0, 255, 0)));
+}
+
 TEST_F(ControlsTest, VisibleIsTheControlsOwnStateAndBringToTopRaisesIt) {
     SetVisible(kTestWindow, "图片", false);
     EXPECT_FALSE(Visible(kTestWindow, "图片"));

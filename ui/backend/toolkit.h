@@ -102,8 +102,9 @@ class Toolkit {
 };
 
 // Starts the toolkit on the calling thread, which becomes the window thread, with the process
-// arguments (which it may change, and which must outlive it), the program's default font and
-// its icon. `wake` is the routine WakeWindowThread has the window thread run.
+// arguments (which it may change, and which must outlive it); the toolkit itself gives the
+// windows the program's default font and its icon. `wake` is the routine WakeWindowThread has the
+// window thread run.
 std::unique_ptr<Toolkit> StartToolkit(int& argc, char** argv, std::function<void()> wake);
 
 }  // namespace smsdock::backend

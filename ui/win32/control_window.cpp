@@ -84,6 +84,7 @@ bool ControlWindow::Visible() const {
 
 void ControlWindow::SetVisible(bool visible) {
     ShowWindow(Handle(), visible ? SW_SHOWNA : SW_HIDE);
+    RedrawCovering();
 }
 
 void ControlWindow::BringToTop() {
@@ -94,6 +95,28 @@ void ControlWindow::BringToTop() {
 
 void ControlWindow::SendToBack() {
     SetWindowPos(Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    RedrawCovering();
+}
+
+void ControlWindow::Redraw() const {
+    InvalidateRect(Handle(), nullptr, FALSE);
+    RedrawCovering();
+}
+
+void ControlWindow::RedrawCovering() const {
+    // A sibling clips what lies beneath it out of its parent's and the lower controls' painting:
+    // a transparent one shows their old picture until it draws itself again.
+    RECT mine{};
+    GetWindowRect(Handle(), &mine);
+    for (HWND upper = GetWindow(Handle(), GW_HWNDPREV); upper;
+         upper = GetWindow(upper, GW_HWNDPREV)) {
+        const ControlWindow* control = FromHandle(upper);
+        RECT theirs{};
+        RECT overlap{};
+        if (control && control->ShowsWhatIsBeneath() && IsWindowVisible(upper) &&
+            GetWindowRect(upper, &theirs) && IntersectRect(&overlap, &mine, &theirs))
+            InvalidateRect(upper, nullptr, FALSE);
+    }
 }
 
 EventArgs ControlWindow::PointerArgs(WPARAM w, LPARAM l) {

@@ -45,6 +45,8 @@ class ControlWindow : public backend::ControlView {
     virtual std::optional<LRESULT> OnReflected(UINT, WPARAM, LPARAM) { return std::nullopt; }
     // Places the control and sets its font for the window's DPI.
     virtual void ApplyDpi(UINT dpi);
+    // Whether the control lets what lies beneath it show through (a transparent label).
+    virtual bool ShowsWhatIsBeneath() const { return false; }
 
   protected:
     // Takes over the window just made for the control: a common control is subclassed, a window
@@ -53,6 +55,8 @@ class ControlWindow : public backend::ControlView {
     void Adopt(HWND made, bool subclass);
     // The default handling of a message to the control's own window.
     LRESULT Default(UINT message, WPARAM w, LPARAM l);
+    // Has the control drawn again, and the transparent controls above it that show its part.
+    void Redraw() const;
 
     HWND ParentHandle() const { return parent_; }
     Win32Window& Window() const { return window_; }
@@ -66,6 +70,8 @@ class ControlWindow : public backend::ControlView {
     static EventArgs PointerArgs(WPARAM w, LPARAM l);
 
   private:
+    void RedrawCovering() const;
+
     Win32Window& window_;
     backend::ControlEvents& events_;
     HWND parent_;

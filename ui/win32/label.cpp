@@ -50,7 +50,7 @@ void AppendLines(HDC dc, std::wstring_view paragraph, int width, bool wrap,
 
 Label::Label(const ControlDescription& description, Win32Window& window, HWND parent,
              backend::ControlEvents& events)
-    : ControlWindow(description, window, parent, events), kind_(description.kind) {
+    : SelfDrawnControl(description, window, parent, events), kind_(description.kind) {
     Adopt(CreateWindowExW(0, kLabelClass, L"", WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 0, 0, parent,
                           nullptr, GetModuleHandleW(nullptr), nullptr),
           false);
@@ -58,27 +58,20 @@ Label::Label(const ControlDescription& description, Win32Window& window, HWND pa
 
 void Label::SetText(std::u16string_view text) {
     text_ = Wide(text);
-    InvalidateRect(Handle(), nullptr, FALSE);
+    Redraw();
 }
 
 void Label::SetTextColour(Colour colour) {
     colour_ = colour;
-    InvalidateRect(Handle(), nullptr, FALSE);
+    Redraw();
+}
+
+bool Label::ShowsWhatIsBeneath() const {
+    return kind_ != ControlKind::Label;
 }
 
 std::optional<LRESULT> Label::OnMessage(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
-        case WM_ERASEBKGND:
-            return 1;  // WM_PAINT draws everything, without flicker
-        case WM_PAINT:
-            Paint();
-            return 0;
-        case WM_PRINTCLIENT: {
-            RECT area{};
-            GetClientRect(Handle(), &area);
-            Render(reinterpret_cast<HDC>(w), area);
-            return 0;
-        }
         case WM_LBUTTONDOWN:
             if (kind_ != ControlKind::HyperlinkLabel) return std::nullopt;
             Events().Raise(Event::LeftButtonDown, PointerArgs(w, l));
@@ -88,22 +81,7 @@ std::optional<LRESULT> Label::OnMessage(UINT message, WPARAM w, LPARAM l) {
             SetCursor(LoadCursorW(nullptr, IDC_HAND));
             return TRUE;
         default:
-            return ControlWindow::OnMessage(message, w, l);
-    }
-}
-
-void Label::Paint() {
-    PaintScope paint(Handle());
-    RECT area{};
-    GetClientRect(Handle(), &area);
-    // Drawn off screen first: the status line changes colour five times a second.
-    MemoryDc buffer(paint.dc());
-    BitmapHandle bitmap(CreateCompatibleBitmap(paint.dc(), area.right, area.bottom));
-    if (!buffer.get() || !bitmap) return;
-    {
-        SelectedObject selected(buffer.get(), bitmap.get());
-        Render(buffer.get(), area);
-        BitBlt(paint.dc(), 0, 0, area.right, area.bottom, buffer.get(), 0, 0, SRCCOPY);
+            return SelfDrawnControl::OnMessage(message, w, l);
     }
 }
 

@@ -7,11 +7,11 @@
 
 #include <string>
 
-#include "ui/win32/control_window.h"
+#include "ui/win32/self_drawn_control.h"
 
 namespace smsdock::win32 {
 
-class Label final : public ControlWindow {
+class Label final : public SelfDrawnControl {
   public:
     Label(const ControlDescription& description, Win32Window& window, HWND parent,
           backend::ControlEvents& events);
@@ -19,11 +19,10 @@ class Label final : public ControlWindow {
     void SetText(std::u16string_view text) override;
     void SetTextColour(Colour colour) override;
     std::optional<LRESULT> OnMessage(UINT message, WPARAM w, LPARAM l) override;
+    bool ShowsWhatIsBeneath() const override;
 
   private:
-    void Paint();
-    // Draws the label into `dc`: on screen, or for a transparent label above it.
-    void Render(HDC dc, const RECT& area);
+    void Render(HDC dc, const RECT& area) override;
     void PaintBackground(HDC dc, const RECT& area);
     void PaintSiblingsBeneath(HDC dc);
     void PaintText(HDC dc, const RECT& area);

@@ -74,7 +74,7 @@ void ListView::ApplyDpi(UINT dpi) {
 void ListView::SetTextColour(Colour colour) {
     textColour_ = colour;
     SendMessageW(Handle(), LVM_SETTEXTCOLOR, 0, ToColorRef(colour));
-    InvalidateRect(Handle(), nullptr, FALSE);
+    Redraw();
 }
 
 int ListView::SelectedRow() const {

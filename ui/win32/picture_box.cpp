@@ -19,7 +19,7 @@ RECT Centred(int width, int height, const RECT& box) {
 
 PictureBox::PictureBox(const ControlDescription& description, Win32Window& window, HWND parent,
                        backend::ControlEvents& events)
-    : ControlWindow(description, window, parent, events) {
+    : SelfDrawnControl(description, window, parent, events) {
     Adopt(CreateWindowExW(0, kPictureClass, L"", WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 0, 0, parent,
                           nullptr, GetModuleHandleW(nullptr), nullptr),
           false);
@@ -31,7 +31,7 @@ bool PictureBox::SetPicture(const Bytes& picture) {
 }
 
 void PictureBox::ApplyDpi(UINT dpi) {
-    ControlWindow::ApplyDpi(dpi);
+    SelfDrawnControl::ApplyDpi(dpi);
     if (!file_.empty()) Decode();
 }
 
@@ -40,41 +40,14 @@ bool PictureBox::Decode() {
     GetClientRect(Handle(), &area);
     picture_ = DecodePicture(file_, area.right - area.left, area.bottom - area.top);
     if (!picture_) file_.clear();
-    InvalidateRect(Handle(), nullptr, FALSE);
+    Redraw();
     return static_cast<bool>(picture_);
 }
 
 std::optional<LRESULT> PictureBox::OnMessage(UINT message, WPARAM w, LPARAM l) {
-    switch (message) {
-        case WM_ERASEBKGND:
-            return 1;  // WM_PAINT covers the whole box
-        case WM_PAINT:
-            Paint();
-            return 0;
-        case WM_PRINTCLIENT: {
-            RECT area{};
-            GetClientRect(Handle(), &area);
-            Render(reinterpret_cast<HDC>(w), area);
-            return 0;
-        }
-        case WM_LBUTTONDOWN:
-            Events().Raise(Event::LeftButtonDown, PointerArgs(w, l));
-            return 0;
-        default:
-            return ControlWindow::OnMessage(message, w, l);
-    }
-}
-
-void PictureBox::Paint() {
-    PaintScope paint(Handle());
-    RECT area{};
-    GetClientRect(Handle(), &area);
-    MemoryDc buffer(paint.dc());
-    BitmapHandle canvas(CreateCompatibleBitmap(paint.dc(), area.right, area.bottom));
-    if (!buffer.get() || !canvas) return;
-    SelectedObject selectedCanvas(buffer.get(), canvas.get());
-    Render(buffer.get(), area);
-    BitBlt(paint.dc(), 0, 0, area.right, area.bottom, buffer.get(), 0, 0, SRCCOPY);
+    if (message != WM_LBUTTONDOWN) return SelfDrawnControl::OnMessage(message, w, l);
+    Events().Raise(Event::LeftButtonDown, PointerArgs(w, l));
+    return 0;
 }
 
 void PictureBox::Render(HDC dc, const RECT& area) {

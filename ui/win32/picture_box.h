@@ -5,12 +5,12 @@
 // is no picture it shows the window's background, never the controls beneath it (it clips its lower
 // siblings). A left press raises LeftButtonDown.
 
-#include "ui/win32/control_window.h"
 #include "ui/win32/picture_decoder.h"
+#include "ui/win32/self_drawn_control.h"
 
 namespace smsdock::win32 {
 
-class PictureBox final : public ControlWindow {
+class PictureBox final : public SelfDrawnControl {
   public:
     PictureBox(const ControlDescription& description, Win32Window& window, HWND parent,
                backend::ControlEvents& events);
@@ -22,9 +22,7 @@ class PictureBox final : public ControlWindow {
 
   private:
     bool Decode();
-    void Paint();
-    // Draws the box into `dc`: on screen, or for a transparent label above it.
-    void Render(HDC dc, const RECT& area);
+    void Render(HDC dc, const RECT& area) override;
 
     Bytes file_;              // as given, to decode again at another size
     DecodedPicture picture_;  // fitted to the box
