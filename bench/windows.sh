@@ -137,7 +137,7 @@ done
 # Windows paths: Z: is the root of the Unix file system.
 windows_path() { echo "Z:${1//\//\\}"; }
 in_prefix() { SMSDOCK_WINE_DISPLAY=1 "$wine_run" "$prefix" "$@"; }
-export SMSDOCK_CA_FILE="$(windows_path "$SMSDOCK_CA_FILE")"
+SMSDOCK_CA_FILE="$(windows_path "$SMSDOCK_CA_FILE")"
 # Chinese in the window's font: SimSun is not in Wine, a free font with the same characters is.
 in_prefix reg add 'HKCU\Software\Wine\Fonts\Replacements' /v SimSun /d "WenQuanYi Micro Hei" \
     /f >/dev/null 2>&1
