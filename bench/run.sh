@@ -12,6 +12,8 @@
 # Installs the missing Debian packages of scripts/debian-packages.txt and bench/debian-packages.txt,
 # builds in build-bench/ (Release, SMSDOCK_BENCH=ON) and writes everything it measured to
 # build-bench/bench-results/. Usage: bench/run.sh [--quick]   (--quick: fewer runs, for a try)
+#
+# bench/windows.sh measures smsdock.exe under Wine beside the same Linux figures.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 quick=0

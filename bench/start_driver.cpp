@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "app/shell.h"
 #include "retrieval/message_listing.h"
@@ -79,6 +80,13 @@ bool Complete(const QTableView* list, int rows) {
 
 // Lists the pages and the messages on the window thread, as the user's clicks would.
 [[noreturn]] void RunSession(const Settings& settings) {
+    // The start-up routine fills the page selector after the list is shown; a user picks a page
+    // once the selector offers it (the 30-second timer ends a wait that never ends).
+    while (settings.pages > 0 && smsdock::GetItemValue(smsdock::kMainWindow, smsdock::kPageSelector,
+                                                       settings.pages - 1) <= 0) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     for (int j = 0; j < settings.pages; ++j) {
         const int items =
             smsdock::GetItemValue(smsdock::kMainWindow, smsdock::kPageSelector, j) > 0 ? j : 0;

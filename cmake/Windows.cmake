@@ -46,3 +46,10 @@ add_subdirectory(demo)
 add_subdirectory(tests)
 
 include(cmake/windows/Package.cmake)
+
+# The Windows side of the benchmarks (bench/windows.sh): the program that drives smsdock.exe
+# from outside and reads its peak memory. Not part of ctest.
+option(SMSDOCK_BENCH "Build the Windows benchmark driver in bench/windows/" OFF)
+if(SMSDOCK_BENCH)
+    add_subdirectory(bench/windows)
+endif()

@@ -1,20 +1,37 @@
 #!/usr/bin/env bash
-# Takes the README's three pictures of SmsDock against the demo site, on a virtual X display:
+# Takes the README's pictures of SmsDock against the demo site, on a virtual X display:
 #
 #   window.png    the window listing the first page of domestic numbers and, after a
 #                 double-click on the first number, that number's messages
 #   messages.png  the message list and the status line above it, cut from the same moment
 #   inbox.png     the same part with the menu of the first message open
 #
-# Usage: scripts/screenshots.sh [OUTPUT_DIR]   (default: assets/screenshots)
-# Needs a built tree (scripts/build.sh; SMSDOCK_BUILD_DIR names another one) and Xvfb, xdotool
-# and ImageMagick's import (Debian: apt-get install xvfb xdotool imagemagick).
+# and with --windows, the same moments of smsdock.exe under Wine (on the Win32 backend), against
+# the same Linux demo site:
+#
+#   windows-window.png   the main window, as window.png
+#   windows-inbox.png    the message list with the menu of the first message open, as inbox.png
+#
+# Usage: scripts/screenshots.sh [--windows] [OUTPUT_DIR]   (default: assets/screenshots)
+# Needs a built tree (scripts/build.sh; SMSDOCK_BUILD_DIR names another one), for --windows also
+# the Windows build (scripts/build-windows.sh; SMSDOCK_WINDOWS_BUILD_DIR) and Wine, and Xvfb,
+# xdotool and ImageMagick's import (Debian: apt-get install xvfb xdotool imagemagick).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${SMSDOCK_BUILD_DIR:-$root/build}"
+windows_dir="${SMSDOCK_WINDOWS_BUILD_DIR:-$root/build-windows}"
+windows=false
+if [[ "${1:-}" == "--windows" ]]; then
+    windows=true
+    shift
+fi
 out="${1:-$root/assets/screenshots}"
 program="$build_dir/app/smsdock"
 demo="$build_dir/demo/smsdock-demo-site"
+if $windows; then
+    program="$windows_dir/app/smsdock.exe"
+    command -v wine >/dev/null || { echo "screenshots.sh: wine is missing" >&2; exit 1; }
+fi
 
 for tool in Xvfb xdotool import; do
     if ! command -v "$tool" >/dev/null; then
@@ -23,8 +40,9 @@ for tool in Xvfb xdotool import; do
     fi
 done
 for built in "$program" "$demo"; do
-    if [[ ! -x "$built" ]]; then
-        echo "screenshots.sh: $built is not built yet; run scripts/build.sh first" >&2
+    if [[ ! -f "$built" ]]; then
+        echo "screenshots.sh: $built is not built yet; run scripts/build.sh" \
+            "(and scripts/build-windows.sh) first" >&2
         exit 1
     fi
 done
@@ -84,42 +102,92 @@ mkdir -p "$work/bin"
 printf '#!/bin/sh\necho "$*" >> "%s/opened.txt"\n' "$work" >"$work/bin/xdg-open"
 chmod +x "$work/bin/xdg-open"
 
+# find_window: the main window, by its caption.
+find_window() {
+    window="$(timeout 30 xdotool search --sync --onlyvisible --name 'SmsDock' | head -n1 || true)"
+    if [[ -z "$window" ]]; then
+        cat "$work/smsdock.log" >&2
+        echo "screenshots.sh: the main window did not appear" >&2
+        exit 1
+    fi
+}
+
+# The start-up check lists the first domestic page; the demo site answers at once. Then a
+# double-click on the first number lists its messages (its first click copies the number).
+list_messages() {
+    sleep 3
+    xdotool mousemove --window "$window" 120 80 click --repeat 2 --delay 120 1
+    sleep 3
+    xdotool mousemove 710 850
+    sleep 0.5
+}
+
+# open_message_menu: the inbox, the first message's code emphasized, and the menu of that
+# message open on it.
+open_message_menu() {
+    xdotool mousemove --window "$window" 330 336 click 3
+    sleep 1
+}
+
+# cut_inbox FILE: the status line at 1, 268 and the message list at 0, 301, 608 x 203 in the
+# client area, with the menu. The menu is a window of its own, so this is cut from the screen,
+# at the window's place there.
+cut_inbox() {
+    local x y
+    eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^[XY]=')"
+    x=$X y=$((Y + 268))
+    import -window root -crop "608x236+$x+$y" +repage "$1"
+}
+
+if ! $windows; then
+    (
+        set -a
+        # shellcheck disable=SC1091
+        . "$work/sites.env"
+        set +a
+        export QT_QPA_PLATFORM=xcb LANG="${LANG:-C.UTF-8}"
+        export PATH="$work/bin:$PATH" no_proxy="127.0.0.1,localhost" NO_PROXY="127.0.0.1,localhost"
+        unset WAYLAND_DISPLAY QT_SCALE_FACTOR
+        exec "$program"
+    ) >"$work/smsdock.log" 2>&1 &
+    pids+=("$!")
+    find_window
+    list_messages
+    import -window "$window" "$out/window.png"
+    import -window "$window" -crop 608x236+0+268 +repage "$out/messages.png"
+    open_message_menu
+    cut_inbox "$out/inbox.png"
+    xdotool key Escape
+    identify "$out/window.png" "$out/messages.png" "$out/inbox.png"
+    exit 0
+fi
+
+# smsdock.exe under Wine, in a prefix of its own on this display (a Wine server started without
+# the display would give it no screen). Without a window manager Wine draws no frame: the X
+# window is the program's client area, as on Linux.
+wine_run="$root/cmake/windows/wine-run.sh"
+prefix="$windows_dir/wine-screenshot-prefix"
+stop_wine() { WINEPREFIX="$prefix" wineserver --kill 2>/dev/null || true; }
+trap 'stop_wine; cleanup' EXIT
+stop_wine
+in_prefix() { SMSDOCK_WINE_DISPLAY=1 "$wine_run" "$prefix" "$@"; }
+# Chinese in the window's font: SimSun is not in Wine, a free font with the same characters is.
+in_prefix reg add 'HKCU\Software\Wine\Fonts\Replacements' /v SimSun /d "WenQuanYi Micro Hei" \
+    /f >/dev/null 2>&1
 (
     set -a
     # shellcheck disable=SC1091
     . "$work/sites.env"
     set +a
-    export QT_QPA_PLATFORM=xcb LANG="${LANG:-C.UTF-8}"
+    SMSDOCK_CA_FILE="Z:${SMSDOCK_CA_FILE//\//\\}"  # the demo's CA as a Windows path
     export PATH="$work/bin:$PATH" no_proxy="127.0.0.1,localhost" NO_PROXY="127.0.0.1,localhost"
-    unset WAYLAND_DISPLAY QT_SCALE_FACTOR
-    exec "$program"
+    exec env SMSDOCK_WINE_DISPLAY=1 "$wine_run" "$prefix" "$program"
 ) >"$work/smsdock.log" 2>&1 &
 pids+=("$!")
-
-window="$(timeout 15 xdotool search --sync --onlyvisible --name 'SmsDock' | head -n1 || true)"
-if [[ -z "$window" ]]; then
-    cat "$work/smsdock.log" >&2
-    echo "screenshots.sh: the main window did not appear" >&2
-    exit 1
-fi
-
-# The start-up check lists the first domestic page; the demo site answers at once. Then a
-# double-click on the first number lists its messages (its first click copies the number).
-sleep 3
-xdotool mousemove --window "$window" 120 80 click --repeat 2 --delay 120 1
-sleep 3
-xdotool mousemove 710 850
-sleep 0.5
-import -window "$window" "$out/window.png"
-# The status line at 1, 268 and the message list at 0, 301, 608 x 203 in the client area.
-import -window "$window" -crop 608x236+0+268 +repage "$out/messages.png"
-
-# The inbox: the first message's code emphasized, and the menu of that message open on it. The
-# menu is a window of its own, so this one is cut from the screen, where the window's client
-# area starts at 50, 50.
-xdotool mousemove --window "$window" 330 336 click 3
-sleep 1
-import -window root -crop 608x236+50+318 +repage "$out/inbox.png"
+find_window
+list_messages
+import -window "$window" "$out/windows-window.png"
+open_message_menu
+cut_inbox "$out/windows-inbox.png"
 xdotool key Escape
-
-identify "$out/window.png" "$out/messages.png" "$out/inbox.png"
+identify "$out/windows-window.png" "$out/windows-inbox.png"
