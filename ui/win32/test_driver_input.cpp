@@ -88,6 +88,20 @@ void BringForward(HWND control) {
     }
 }
 
+// Moves another program's window that lies over `at` out of the way, as the user would before
+// clicking there (under Wine, the notification area's own window once a notification showed).
+void Uncover(POINT at) {
+    HWND over = GetAncestor(WindowFromPoint(at), GA_ROOT);
+    DWORD process = 0;
+    GetWindowThreadProcessId(over, &process);
+    if (!over || process == GetCurrentProcessId() || over == GetDesktopWindow()) return;
+    RECT place{};
+    GetWindowRect(over, &place);
+    SetWindowPos(over, nullptr, GetSystemMetrics(SM_CXSCREEN) - (place.right - place.left),
+                 GetSystemMetrics(SM_CYSCREEN) - (place.bottom - place.top), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void Send(std::vector<INPUT> inputs) {
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
     HandleQueuedInput();
@@ -116,6 +130,7 @@ DWORD UpFlag(MouseButton button) {
 void ClickAt(HWND target, POINT at, MouseButton button, bool release) {
     HoldMenus();
     BringForward(target);
+    Uncover(at);
     KeepApartFromLastPress(target, at, DownFlag(button));
     if (release) {
         MouseAt(at, {DownFlag(button), UpFlag(button)});
@@ -132,6 +147,7 @@ void ClickAt(HWND target, POINT at, MouseButton button, bool release) {
 void DoubleClickAt(HWND target, POINT at) {
     HoldMenus();
     BringForward(target);
+    Uncover(at);
     KeepApartFromLastPress(target, at, MOUSEEVENTF_LEFTDOWN);
     MouseAt(at,
             {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP});
