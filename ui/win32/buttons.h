@@ -15,6 +15,7 @@ class PushButton final : public ControlWindow {
                backend::ControlEvents& events);
     void SetText(std::u16string_view text) override;
     void SetTextColour(Colour colour) override { colour_ = colour; }
+    std::optional<Colour> TextColour() const override { return colour_; }
     std::optional<LRESULT> OnReflected(UINT message, WPARAM w, LPARAM l) override;
 
   private:
@@ -27,6 +28,7 @@ class RadioButton final : public ControlWindow {
                 backend::ControlEvents& events);
     void SetText(std::u16string_view text) override;
     void SetTextColour(Colour colour) override;
+    std::optional<Colour> TextColour() const override { return colour_; }
     bool Checked() const override;
     std::optional<LRESULT> OnReflected(UINT message, WPARAM w, LPARAM l) override;
 
@@ -42,6 +44,7 @@ class GroupBox final : public ControlWindow {
              backend::ControlEvents& events);
     void SetText(std::u16string_view text) override;
     void SetTextColour(Colour colour) override;
+    std::optional<Colour> TextColour() const override { return colour_; }
     std::optional<LRESULT> OnMessage(UINT message, WPARAM w, LPARAM l) override;
     std::optional<LRESULT> OnReflected(UINT message, WPARAM w, LPARAM l) override;
 

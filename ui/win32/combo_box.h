@@ -13,6 +13,7 @@ class ComboBox final : public ControlWindow {
              backend::ControlEvents& events);
 
     void SetTextColour(Colour colour) override;
+    std::optional<Colour> TextColour() const override { return colour_; }
     void ClearItems() override;
     void AddItem(std::u16string_view text) override;
     int CurrentSelection() const override;

@@ -46,6 +46,11 @@ class ControlWindow : public backend::ControlView {
     // Places the control and sets its font for the window's DPI.
     virtual void ApplyDpi(UINT dpi);
 
+    // What it is drawn with, for the test driver: its font, and the colour of its text where the
+    // backend chooses it (none where the system's or the theme's colour is used).
+    HFONT Font() const;
+    virtual std::optional<Colour> TextColour() const { return std::nullopt; }
+
   protected:
     // Takes over the window just made for the control: a common control is subclassed, a window
     // of the backend's own classes is found through its handle alone. Then placed, given its
@@ -57,7 +62,6 @@ class ControlWindow : public backend::ControlView {
     HWND ParentHandle() const { return parent_; }
     Win32Window& Window() const { return window_; }
     backend::ControlEvents& Events() const { return events_; }
-    HFONT Font() const;
     const FontSpec& FontStyle() const { return fontSpec_; }
     UINT Dpi() const { return dpi_; }
     // Gone once the control is: a handler the control raised may destroy it.

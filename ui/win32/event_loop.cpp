@@ -16,6 +16,14 @@ bool IsProgramWindow(HWND window) {
 
 }  // namespace
 
+void Dispatch(const MSG& message) {
+    HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+    MSG copy = message;
+    if (root && IsProgramWindow(root) && IsDialogMessageW(root, &copy)) return;
+    TranslateMessage(&copy);
+    DispatchMessageW(&copy);
+}
+
 bool HandleOneMessage(int& quitCode) {
     MSG message{};
     const BOOL got = GetMessageW(&message, nullptr, 0, 0);
@@ -23,14 +31,12 @@ bool HandleOneMessage(int& quitCode) {
         quitCode = got == 0 ? static_cast<int>(message.wParam) : 0;
         return false;
     }
-    HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-    if (root && IsProgramWindow(root) && IsDialogMessageW(root, &message)) return true;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
+    Dispatch(message);
     return true;
 }
 
 void NestedLoop::Run() {
+    const LoopScope counted(level_);
     quit_ = false;
     int code = 0;
     while (!quit_) {

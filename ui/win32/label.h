@@ -18,6 +18,9 @@ class Label final : public ControlWindow {
 
     void SetText(std::u16string_view text) override;
     void SetTextColour(Colour colour) override;
+    std::optional<Colour> TextColour() const override { return colour_; }
+    // The caption as drawn, each line break a U+2028.
+    const std::wstring& Text() const { return text_; }
     std::optional<LRESULT> OnMessage(UINT message, WPARAM w, LPARAM l) override;
 
   private:

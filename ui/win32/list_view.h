@@ -26,6 +26,7 @@ class ListView final : public ControlWindow {
              backend::ControlEvents& events, const ListRows& rows);
 
     void SetTextColour(Colour colour) override;
+    std::optional<Colour> TextColour() const override { return textColour_; }
     int SelectedRow() const override;
     void RowsChanging(const backend::RowsChange&) override {}
     void RowsChanged(const backend::RowsChange& change) override;

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "ui/message_box.h"
+#include "ui/win32/event_loop.h"
 #include "ui/win32/toolkit.h"
 #include "ui/win32/window.h"
 
@@ -66,9 +67,44 @@ int ResultOf(const std::vector<BoxChoice>& choices, int pressed) {
     return 0;
 }
 
+// The buttons of the box the calling thread is about to show, while it shows it.
+thread_local const std::vector<BoxChoice>* buttonsComing = nullptr;
+
+// Gives the buttons of a box the layer's captions in place of the system's, as the box comes up:
+// a hook on the thread that shows it, for as long as it lives.
+class ButtonCaptions {
+  public:
+    explicit ButtonCaptions(const std::vector<BoxChoice>& choices)
+        : hook_(SetWindowsHookExW(WH_CALLWNDPROCRET, Captions, nullptr, GetCurrentThreadId())) {
+        buttonsComing = &choices;
+    }
+    ~ButtonCaptions() {
+        buttonsComing = nullptr;
+        if (hook_) UnhookWindowsHookEx(hook_);
+    }
+    ButtonCaptions(const ButtonCaptions&) = delete;
+    ButtonCaptions& operator=(const ButtonCaptions&) = delete;
+
+  private:
+    static LRESULT CALLBACK Captions(int code, WPARAM w, LPARAM l) {
+        const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(l);
+        if (code == HC_ACTION && call->message == WM_INITDIALOG && buttonsComing) {
+            for (const BoxChoice& choice : *buttonsComing) {
+                const std::wstring caption(choice.caption.begin(), choice.caption.end());
+                SetDlgItemTextW(call->hwnd, choice.result, caption.c_str());
+            }
+            buttonsComing = nullptr;  // the box's own dialogs, if any, keep theirs
+        }
+        return CallNextHookEx(nullptr, code, w, l);
+    }
+
+    HHOOK hook_;
+};
+
 int Show(const backend::MessageBoxRequest& request, HWND owner) {
     const std::wstring text(request.text.begin(), request.text.end());
     const std::wstring caption(request.caption.begin(), request.caption.end());
+    const ButtonCaptions captions(request.buttons);
     return MessageBoxW(owner, text.c_str(), caption.c_str(), Flags(request));
 }
 
@@ -104,6 +140,7 @@ void Win32Toolkit::StartMessageBox(const backend::MessageBoxRequest& request,
     box->done = std::move(done);
     boxes_.emplace(box->id, box);
     if (request.modality == BoxModality::kNone && !box->owner) {
+        box->onItsOwnThread = true;
         ShowBoxOnItsThread(box);
     } else {
         Defer([this, box] { ShowBoxHere(box); });
@@ -113,7 +150,11 @@ void Win32Toolkit::StartMessageBox(const backend::MessageBoxRequest& request,
 void Win32Toolkit::ShowBoxHere(const std::shared_ptr<PendingBox>& box) {
     if (box->closed) return;
     box->shownOn->store(GetCurrentThreadId());
-    const int pressed = Show(box->request, box->owner);
+    int pressed = 0;
+    {
+        const LoopScope counted(LoopLevelCounter());
+        pressed = Show(box->request, box->owner);
+    }
     BoxClosed(box->id, pressed);
 }
 
@@ -129,6 +170,13 @@ void Win32Toolkit::ShowBoxOnItsThread(const std::shared_ptr<PendingBox>& box) {
         const int pressed = Show(request, nullptr);
         PostMessageW(messages, kBoxClosedMessage, static_cast<WPARAM>(id), pressed);
     }).detach();
+}
+
+int Win32Toolkit::BoxesOnTheirOwnThreads() const {
+    int count = 0;
+    for (const auto& [id, box] : boxes_)
+        count += box->onItsOwnThread && !box->closed;
+    return count;
 }
 
 void Win32Toolkit::BoxClosed(int id, int pressed) {

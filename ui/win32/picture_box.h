@@ -19,6 +19,8 @@ class PictureBox final : public ControlWindow {
     std::optional<LRESULT> OnMessage(UINT message, WPARAM w, LPARAM l) override;
     // Decodes the picture again for the box's new size.
     void ApplyDpi(UINT dpi) override;
+    // The size of the picture it holds, as its file gives it; 0 x 0 for none.
+    SIZE HeldPictureSize() const { return picture_ ? picture_.source : SIZE{}; }
 
   private:
     bool Decode();

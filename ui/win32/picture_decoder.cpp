@@ -80,7 +80,9 @@ DecodedPicture DecodePicture(const Bytes& file, int maxWidth, int maxHeight) {
     ComPtr<IWICBitmapSource> converted;
     if (FAILED(WICConvertBitmapSource(GUID_WICPixelFormat32bppPBGRA, shown, converted.Out())))
         return {};
-    return ToBitmap(converted.get());
+    DecodedPicture decoded = ToBitmap(converted.get());
+    decoded.source = {static_cast<LONG>(width), static_cast<LONG>(height)};
+    return decoded;
 }
 
 }  // namespace smsdock::win32

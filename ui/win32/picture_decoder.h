@@ -15,6 +15,7 @@ struct DecodedPicture {
     BitmapHandle bitmap;
     int width = 0;
     int height = 0;
+    SIZE source{};  // the file's own size, before it was fitted
     explicit operator bool() const { return static_cast<bool>(bitmap); }
 };
 

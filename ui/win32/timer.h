@@ -21,11 +21,19 @@ class Timer final : public backend::ControlView, private MessageTarget {
     void StartTimer(int milliseconds) override;
     void StopTimer() override;
 
+    // For the test driver: Windows tells nobody when a timer ticks next, so the timer keeps it.
+    bool Running() const { return running_; }
+    int Interval() const { return interval_; }
+    // Milliseconds to the next tick; -1 when stopped.
+    int Remaining() const;
+
   private:
     std::optional<LRESULT> OnMessage(HWND window, UINT message, WPARAM w, LPARAM l) override;
 
     backend::ControlEvents& events_;
     bool running_ = false;
+    int interval_ = 0;
+    ULONGLONG lastTick_ = 0;  // or the start, in GetTickCount64's milliseconds
     WindowHandle window_;
 };
 

@@ -9,6 +9,7 @@
 #include "ui/win32/desktop_notification.h"
 #include "ui/win32/event_loop.h"
 #include "ui/win32/icon_files.h"
+#include "ui/win32/popup_menu.h"
 #include "ui/win32/wide_text.h"
 #include "ui/win32/window.h"
 
@@ -79,6 +80,7 @@ std::optional<LRESULT> Win32Toolkit::OnMessage(HWND, UINT message, WPARAM w, LPA
 }
 
 int Win32Toolkit::RunMainLoop() {
+    const LoopScope counted(loopLevel_);
     int code = 0;
     while (HandleOneMessage(code)) {
     }
@@ -90,7 +92,7 @@ void Win32Toolkit::QuitMainLoop(int code) {
 }
 
 std::unique_ptr<backend::EventLoop> Win32Toolkit::NewEventLoop() {
-    return std::make_unique<NestedLoop>();
+    return std::make_unique<NestedLoop>(loopLevel_);
 }
 
 std::unique_ptr<backend::WindowView> Win32Toolkit::NewWindow(const WindowDescription& description,
@@ -98,6 +100,14 @@ std::unique_ptr<backend::WindowView> Win32Toolkit::NewWindow(const WindowDescrip
     auto window = std::make_unique<Win32Window>(*this, description, events);
     if (!window->Handle()) return nullptr;
     return window;
+}
+
+void Win32Toolkit::PresentMenu(std::shared_ptr<PopupMenu> menu) {
+    if (holdMenus_) {
+        held_ = std::move(menu);
+    } else {
+        menu->Track();
+    }
 }
 
 void Win32Toolkit::OpenUrl(std::u16string_view url) {

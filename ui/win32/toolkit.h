@@ -24,6 +24,7 @@
 namespace smsdock::win32 {
 
 class NotificationIcon;
+class PopupMenu;
 
 class Win32Toolkit final : public backend::Toolkit, private MessageTarget {
   public:
@@ -49,8 +50,40 @@ class Win32Toolkit final : public backend::Toolkit, private MessageTarget {
 
     // ---- For the windows and controls ----
     bool Busy() const { return busy_; }
+    // How many event loops run on the window thread: the main loop, the nested ones, a message
+    // box's, a pop-up menu's.
+    int LoopLevel() const { return loopLevel_; }
+    int& LoopLevelCounter() { return loopLevel_; }
+    // How many message boxes are shown, or about to be, on threads of their own (for the test
+    // driver, which waits for them to come up as the user would).
+    int BoxesOnTheirOwnThreads() const;
+
     // The program's icon at a size in pixels (the nearest drawn size, scaled by the system).
     HICON ProgramIcon(int size);
+
+    // ---- Pop-up menus (popup_menu.h) ----
+    // Tracks a menu made for a control, or holds it (HoldMenus).
+    void PresentMenu(std::shared_ptr<PopupMenu> menu);
+    // For the test driver, whose next step could not run while TrackPopupMenuEx's loop waits for
+    // the user: from now on a menu waits, built, until the driver tracks it to choose an item
+    // (a newer menu replaces it, as it would on screen).
+    void HoldMenus() { holdMenus_ = true; }
+    PopupMenu* HeldMenu() const { return held_.get(); }
+    std::shared_ptr<PopupMenu> TakeHeldMenu() { return std::move(held_); }
+    // The menu being tracked, for as long as it is; null when none is.
+    PopupMenu* MenuTracked() const { return tracked_; }
+    class TrackedMenu {
+      public:
+        TrackedMenu(Win32Toolkit& toolkit, PopupMenu& menu) : toolkit_(toolkit) {
+            toolkit_.tracked_ = &menu;
+        }
+        ~TrackedMenu() { toolkit_.tracked_ = nullptr; }
+        TrackedMenu(const TrackedMenu&) = delete;
+        TrackedMenu& operator=(const TrackedMenu&) = delete;
+
+      private:
+        Win32Toolkit& toolkit_;
+    };
 
   private:
     // A message box waiting to be shown or on screen.
@@ -60,6 +93,7 @@ class Win32Toolkit final : public backend::Toolkit, private MessageTarget {
         HWND owner = nullptr;
         std::function<void(int)> done{};
         bool closed = false;  // by the shutdown, before or while it was shown
+        bool onItsOwnThread = false;
         // Shared with the box's own thread: the thread it is shown on once it is (0 before), and
         // whether the shutdown came first.
         std::shared_ptr<std::atomic<DWORD>> shownOn = std::make_shared<std::atomic<DWORD>>(0);
@@ -79,6 +113,10 @@ class Win32Toolkit final : public backend::Toolkit, private MessageTarget {
     int lastBoxId_ = 0;
     std::map<int, std::shared_ptr<PendingBox>> boxes_;  // by id, until closed
     bool busy_ = false;
+    int loopLevel_ = 0;
+    bool holdMenus_ = false;
+    std::shared_ptr<PopupMenu> held_;
+    PopupMenu* tracked_ = nullptr;
     std::map<int, IconHandle> icons_;  // by size in pixels
     std::unique_ptr<NotificationIcon> notificationIcon_;
     // Made before any other thread can call in, gone after the hand-over refused new calls.

@@ -13,6 +13,8 @@ namespace {
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 // WS_EX_CONTROLPARENT: Tab reaches the controls inside group boxes too.
 constexpr DWORD kExtendedStyle = WS_EX_CONTROLPARENT;
+// The property that leads from a program window's handle to the window.
+constexpr wchar_t kWindowProperty[] = L"SmsDock.Window";
 
 }  // namespace
 
@@ -20,12 +22,14 @@ Win32Window::Win32Window(Win32Toolkit& toolkit, const WindowDescription& descrip
                          backend::WindowEvents& events)
     : toolkit_(toolkit),
       events_(events),
+      name_(description.name),
       clientWidth_(description.clientWidth),
       clientHeight_(description.clientHeight) {
     const std::wstring caption = WideFromUtf8(description.caption);
     handle_.reset(CreateTargetWindow(kProgramWindowClass, kExtendedStyle, kStyle, caption.c_str(),
                                      description.left, description.top, 0, 0, nullptr, *this));
     if (!Handle()) return;
+    SetPropW(Handle(), kWindowProperty, this);
     dpi_ = GetDpiForWindow(Handle());
     defaultFont_ = MakeFont({}, dpi_);
     FitToClientSize();
@@ -36,8 +40,15 @@ Win32Window::~Win32Window() {
     EnableOtherWindows();
     controls_.clear();
     // No message of the window's last moments reaches this half-destroyed object.
-    if (Handle()) SetWindowLongPtrW(Handle(), GWLP_USERDATA, 0);
+    if (Handle()) {
+        RemovePropW(Handle(), kWindowProperty);
+        SetWindowLongPtrW(Handle(), GWLP_USERDATA, 0);
+    }
     handle_.reset();
+}
+
+Win32Window* Win32Window::FromHandle(HWND handle) {
+    return static_cast<Win32Window*>(GetPropW(handle, kWindowProperty));
 }
 
 backend::ControlView* Win32Window::CreateControl(const ControlDescription& description,
@@ -162,6 +173,7 @@ std::optional<LRESULT> Win32Window::OnMessage(HWND, UINT message, WPARAM w, LPAR
             return 0;
         case WM_NCDESTROY:
             // Destroyed with its owner: the handle is no longer ours to destroy.
+            RemovePropW(Handle(), kWindowProperty);
             (void)handle_.release();
             return std::nullopt;
         case WM_DPICHANGED:

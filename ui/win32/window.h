@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ui/backend/views.h"
@@ -37,7 +38,12 @@ class Win32Window final : public backend::WindowView, private MessageTarget {
     void Close() override;
     void RequestAttention() override;
 
+    // The program window behind a window handle; null for any other window.
+    static Win32Window* FromHandle(HWND handle);
     HWND Handle() const { return handle_.get(); }
+    // The name its description gives it.
+    const std::string& Name() const { return name_; }
+    bool Modal() const { return modal_; }
     UINT Dpi() const { return dpi_; }
     HFONT DefaultFont() const { return defaultFont_.get(); }
     Win32Toolkit& Toolkit() const { return toolkit_; }
@@ -52,6 +58,7 @@ class Win32Window final : public backend::WindowView, private MessageTarget {
 
     Win32Toolkit& toolkit_;
     backend::WindowEvents& events_;
+    std::string name_;
     int clientWidth_;
     int clientHeight_;
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
