@@ -46,7 +46,10 @@ windows_part() {
     local status=0
     ctest --test-dir "$windows_dir" --output-on-failure --parallel "$(nproc)" --timeout 900 "$@" ||
         status=$?
-    for prefix in wine-prefix wine-smoke-prefix wine-window-prefix; do
+    # The GUI tests' display goes with its fixture; should ctest have been cut short, here.
+    "$root/tests/windows/gui_display.sh" stop "$windows_dir/gui-display.env" \
+        "$windows_dir/wine-gui-prefix" || true
+    for prefix in wine-prefix wine-smoke-prefix wine-window-prefix wine-gui-prefix; do
         WINEPREFIX="$windows_dir/$prefix" wineserver --kill 2>/dev/null || true
     done
     return "$status"

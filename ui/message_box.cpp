@@ -58,6 +58,7 @@ void Application::StartMessageBox(const Text& text, int flags, const std::option
         .buttons = BoxButtonsOf(flags),
         .modality = BoxModalityOf(flags, ownerWindow != nullptr, forWindowThread),
         .onTop = BoxStaysOnTop(flags),
+        .forWindowThread = forWindowThread,
     };
     toolkit_->StartMessageBox(request, ownerWindow ? &ownerWindow->View() : nullptr, finish);
 }

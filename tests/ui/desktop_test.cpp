@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <future>
 #include <thread>
 
 #include "tests/ui/gui_harness.h"
+#include "tests/ui/test_windows.h"
+#include "text/gbk_literal.h"
 #include "ui/busy_cursor.h"
 #include "ui/clipboard.h"
+#include "ui/desktop_alert.h"
 #include "ui/test_driver.h"
 
 namespace smsdock {
@@ -50,6 +54,24 @@ TEST_F(DesktopTest, BusyCursorOnAnotherThreadShowsNothingButCountsAsARequest) {
     worker.join();
     EXPECT_EQ(driver::CursorShown(), Cursor::kNormal);
     EXPECT_FALSE(RequestUnderWay());
+}
+
+// A watch tells the user from its worker thread: neither the taskbar's call for attention nor
+// the notification keeps the worker waiting or the window from its events.
+TEST(DesktopAlertTest, AlertsFromAWorkerNeitherWaitNorBlockTheWindow) {
+    gui::LoadTestWindow();
+    std::atomic<bool> told{false};
+    std::thread worker([&] {
+        RequestAttention(gui::kTestWindow);
+        RequestAttention("NoSuchWindow");
+        NotifyDesktop(Gbk("验证码已复制"), Gbk("482913"));
+        told = true;
+    });
+    EXPECT_TRUE(driver::WaitUntil([&] { return told.load(); }));
+    worker.join();
+    driver::Click(gui::kTestWindow, "按钮", {10, 10});
+    EXPECT_EQ(gui::EventLog().size(), 1u);
+    driver::CloseAllWindows();
 }
 
 Bytes Utf16Block(std::u16string_view units) {

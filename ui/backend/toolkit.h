@@ -50,6 +50,9 @@ struct MessageBoxRequest {
     std::vector<BoxChoice> buttons{};  // in the order offered; the first is the default
     BoxModality modality = BoxModality::kNone;
     bool onTop = false;  // stays above every other window
+    // Whether the window thread waits for the answer; otherwise another thread does, and the
+    // box must not keep the window thread from its events.
+    bool forWindowThread = true;
 };
 
 class Toolkit {

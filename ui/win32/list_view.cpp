@@ -1,10 +1,13 @@
 #include "ui/win32/list_view.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ui/label_layout.h"
 #include "ui/list_rows.h"
+#include "ui/win32/toolkit.h"
 #include "ui/win32/wide_text.h"
+#include "ui/win32/window.h"
 
 namespace smsdock::win32 {
 
@@ -86,18 +89,31 @@ void ListView::RowsChanged(const backend::RowsChange& change) {
     switch (change.kind) {
         case backend::RowsChange::Kind::kReset:
             // Also forgets the selection and the focused row.
+            firstUncountedRow_ = -1;
             SendMessageW(Handle(), LVM_DELETEALLITEMS, 0, 0);
             SendMessageW(Handle(), LVM_SETITEMCOUNT, rows_.RowCount(), 0);
             break;
         case backend::RowsChange::Kind::kInserted:
-            SendMessageW(Handle(), LVM_SETITEMCOUNT, rows_.RowCount(),
-                         LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
-            SendMessageW(Handle(), LVM_REDRAWITEMS, change.firstRow, change.lastRow);
+            if (firstUncountedRow_ < 0) {
+                firstUncountedRow_ = change.firstRow;
+                // Before the input and the painting that follow: posted messages come first.
+                Window().Toolkit().Defer([this, alive = Alive()] {
+                    if (!alive.expired()) SyncRowCount();
+                });
+            }
             break;
         case backend::RowsChange::Kind::kUpdated:
             SendMessageW(Handle(), LVM_REDRAWITEMS, change.firstRow, change.lastRow);
             break;
     }
+}
+
+void ListView::SyncRowCount() {
+    if (firstUncountedRow_ < 0) return;
+    const int first = std::exchange(firstUncountedRow_, -1);
+    SendMessageW(Handle(), LVM_SETITEMCOUNT, rows_.RowCount(),
+                 LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
+    SendMessageW(Handle(), LVM_REDRAWITEMS, first, rows_.RowCount() - 1);
 }
 
 // ---- The click contract ---------------------------------------------------------------------

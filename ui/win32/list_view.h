@@ -30,6 +30,11 @@ class ListView final : public ControlWindow {
     int SelectedRow() const override;
     void RowsChanging(const backend::RowsChange&) override {}
     void RowsChanged(const backend::RowsChange& change) override;
+    // Gives the list the rows appended since it last learnt their number, which it otherwise
+    // learns from the event loop, once for a whole run of appends (under Wine each new count
+    // redraws the scroll bar at once, which made 5000 appends take minutes). For the test
+    // driver, which reads the list at once.
+    void SyncRowCount();
 
     std::optional<LRESULT> OnMessage(UINT message, WPARAM w, LPARAM l) override;
     std::optional<LRESULT> OnReflected(UINT message, WPARAM w, LPARAM l) override;
@@ -55,8 +60,9 @@ class ListView final : public ControlWindow {
     Colour textColour_;
     Colour backColour_;
     FontHandle boldFont_;
-    ImageListHandle rowHeight_;  // an empty image list whose height sets the rows'
-    bool clickArmed_ = false;    // a single left press is down
+    ImageListHandle rowHeight_;   // an empty image list whose height sets the rows'
+    bool clickArmed_ = false;     // a single left press is down
+    int firstUncountedRow_ = -1;  // the first row appended since the list learnt the count
 };
 
 }  // namespace smsdock::win32

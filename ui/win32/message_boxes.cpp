@@ -2,7 +2,8 @@
 // layer decided. MessageBoxW waits until the box is closed, running a loop of its own, so the
 // box is shown after StartMessageBox has returned: a box for the window thread from that
 // thread's event loop (the program's windows wait while it is open, as they should), a box for
-// another thread on a thread of its own, so that it blocks no window of the program.
+// another thread, or one that disables no window, on a thread of its own, so that the window
+// thread goes on with its events (an owned one disables its owner from there).
 
 #include <array>
 #include <string>
@@ -108,20 +109,22 @@ int Show(const backend::MessageBoxRequest& request, HWND owner) {
     return MessageBoxW(owner, text.c_str(), caption.c_str(), Flags(request));
 }
 
-// Closes the message boxes a thread shows, as their first button would; the shutdown's result,
-// 0, was given already.
-void CloseBoxesOf(DWORD thread, int firstButton) {
+// Closes the message boxes a thread shows, as their first button would, the owned ones too when
+// `ownedToo` (a box's own thread); their result, 0, was given already.
+void CloseBoxesOf(DWORD thread, int firstButton, bool ownedToo) {
     struct Close {
         int button;
-    } close{firstButton};
+        bool ownedToo;
+    } close{firstButton, ownedToo};
     EnumThreadWindows(
         thread,
         [](HWND window, LPARAM data) -> BOOL {
             std::array<wchar_t, 16> name{};
             GetClassNameW(window, name.data(), static_cast<int>(name.size()));
-            if (std::wstring_view(name.data()) == L"#32770" && !GetWindow(window, GW_OWNER)) {
-                const int button = reinterpret_cast<const Close*>(data)->button;
-                PostMessageW(window, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+            const auto& close = *reinterpret_cast<const Close*>(data);
+            if (std::wstring_view(name.data()) == L"#32770" &&
+                (close.ownedToo || !GetWindow(window, GW_OWNER))) {
+                PostMessageW(window, WM_COMMAND, MAKEWPARAM(close.button, BN_CLICKED), 0);
             }
             return TRUE;
         },
@@ -139,7 +142,9 @@ void Win32Toolkit::StartMessageBox(const backend::MessageBoxRequest& request,
     box->owner = owner ? static_cast<Win32Window*>(owner)->Handle() : nullptr;
     box->done = std::move(done);
     boxes_.emplace(box->id, box);
-    if (request.modality == BoxModality::kNone && !box->owner) {
+    // A box for another thread never makes the window thread wait in its loop: it has a thread
+    // of its own, owned or not.
+    if (!request.forWindowThread || (request.modality == BoxModality::kNone && !box->owner)) {
         box->onItsOwnThread = true;
         ShowBoxOnItsThread(box);
     } else {
@@ -164,10 +169,10 @@ void Win32Toolkit::ShowBoxOnItsThread(const std::shared_ptr<PendingBox>& box) {
     // dropped with the window. Detached: at the shutdown the layer's `done` has had its 0, and
     // the process ends whether or not the user closed the box.
     std::thread([messages = messageWindow_.get(), id = box->id, request = box->request,
-                 shownOn = box->shownOn, dropped = box->dropped] {
+                 owner = box->owner, shownOn = box->shownOn, dropped = box->dropped] {
         shownOn->store(GetCurrentThreadId());
         if (dropped->load()) return;
-        const int pressed = Show(request, nullptr);
+        const int pressed = Show(request, owner);
         PostMessageW(messages, kBoxClosedMessage, static_cast<WPARAM>(id), pressed);
     }).detach();
 }
@@ -188,15 +193,25 @@ void Win32Toolkit::BoxClosed(int id, int pressed) {
 }
 
 void Win32Toolkit::CloseMessageBoxes() {
-    for (auto& [id, box] : boxes_) {
-        if (box->owner || box->closed) continue;
-        box->closed = true;
-        box->dropped->store(true);
-        if (box->done) box->done(0);
-        const DWORD thread = box->shownOn->load();
-        if (thread && !box->request.buttons.empty())
-            CloseBoxesOf(thread, box->request.buttons.front().result);
-    }
+    // An owned box on the window thread goes with its owner.
+    for (auto& [id, box] : boxes_)
+        if (!box->owner || box->onItsOwnThread) Drop(*box);
+}
+
+void Win32Toolkit::OwnerGoes(HWND owner) {
+    // A box on a thread of its own does not go with an owner on the window thread by itself.
+    for (auto& [id, box] : boxes_)
+        if (box->owner == owner && box->onItsOwnThread) Drop(*box);
+}
+
+void Win32Toolkit::Drop(PendingBox& box) {
+    if (box.closed) return;
+    box.closed = true;
+    box.dropped->store(true);
+    if (box.done) box.done(0);
+    const DWORD thread = box.shownOn->load();
+    if (thread && !box.request.buttons.empty())
+        CloseBoxesOf(thread, box.request.buttons.front().result, box.onItsOwnThread);
 }
 
 }  // namespace smsdock::win32

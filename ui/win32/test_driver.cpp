@@ -17,6 +17,7 @@
 #include <cstdlib>
 
 #include "ui/application.h"
+#include "ui/control.h"
 #include "ui/list_rows.h"
 #include "ui/properties.h"
 #include "ui/win32/combo_box.h"
@@ -160,7 +161,9 @@ bool WritePng(const Picture& picture, const std::wstring& path) {
 
 HWND ListHandle(std::string_view window, std::string_view list) {
     auto* view = dynamic_cast<win32::ListView*>(ControlView(window, list));
-    return view ? view->Handle() : nullptr;
+    if (!view) return nullptr;
+    view->SyncRowCount();
+    return view->Handle();
 }
 
 // The text of a button or group box as it reads: "&&" shows one "&", a single "&" marks the
@@ -328,6 +331,9 @@ void CloseAllWindows() {
 Picture Grab(std::string_view window, std::string_view control) {
     const win32::Win32Window* view = WindowView(window);
     if (!view) return {};
+    // The lists learn of appended rows from the event loop, before anything is drawn.
+    for (const auto& [name, shown] : Application::Instance().FindWindow(window)->Controls())
+        if (auto* list = dynamic_cast<win32::ListView*>(shown->View())) list->SyncRowCount();
     if (control.empty()) return PixelsOf(view->Handle(), ClientArea(view->Handle()));
     const win32::ControlWindow* shown = ControlView(window, control);
     if (!shown) return {};

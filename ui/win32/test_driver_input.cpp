@@ -144,8 +144,10 @@ HWND ControlHandle(std::string_view window, std::string_view control) {
 }
 
 HWND ListHandle(std::string_view window, std::string_view list) {
-    const auto* view = dynamic_cast<const win32::ListView*>(ControlView(window, list));
-    return view ? view->Handle() : nullptr;
+    auto* view = dynamic_cast<win32::ListView*>(ControlView(window, list));
+    if (!view) return nullptr;
+    view->SyncRowCount();
+    return view->Handle();
 }
 
 // Where a cell shows on the screen; row -1 is the empty area below the rows.

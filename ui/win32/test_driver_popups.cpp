@@ -154,20 +154,31 @@ int ItemIndex(HMENU menu, std::string_view text) {
     return -1;
 }
 
-// Clicks an item of the menu being tracked, once Windows shows it.
-void ClickItem(HWND owner, HMENU menu, int index) {
-    RECT item{};
-    if (!GetMenuItemRect(owner, menu, static_cast<UINT>(index), &item)) return;
-    const POINT at{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
-    std::array<INPUT, 3> inputs{};
-    for (INPUT& input : inputs)
-        input.type = INPUT_MOUSE;
-    inputs[0].mi.dx = MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-    inputs[0].mi.dy = MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+// Chooses an item of the menu being tracked with the keyboard, as a user may: the arrow down to
+// it from the top, then Enter. (Under Wine a click that SendInput makes on the item reaches the
+// menu's loop, which still ends with nothing chosen.)
+void ChooseWithKeys(int index) {
+    std::vector<INPUT> inputs;
+    const auto key = [&inputs](WORD code) {
+        for (const DWORD flags : {DWORD{0}, DWORD{KEYEVENTF_KEYUP}}) {
+            INPUT input{};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wVk = code;
+            input.ki.dwFlags = flags;
+            inputs.push_back(input);
+        }
+    };
+    for (int i = 0; i <= index; ++i)
+        key(VK_DOWN);
+    key(VK_RETURN);
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+// Dismisses the menu if it is still tracked: the driver's click did not end it.
+void EndMenuIfTracked(HMENU menu) {
+    const win32::Win32Toolkit* toolkit = Toolkit();
+    const win32::PopupMenu* tracked = toolkit ? toolkit->MenuTracked() : nullptr;
+    if (tracked && tracked->Handle() == menu) EndMenu();
 }
 
 // Keeps trying, from inside the menu's loop, to click the item until the menu shows it; gives
@@ -175,7 +186,8 @@ void ClickItem(HWND owner, HMENU menu, int index) {
 void ClickItemWhenShown(HWND owner, HMENU menu, int index, int attempts) {
     RECT item{};
     if (GetMenuItemRect(owner, menu, static_cast<UINT>(index), &item)) {
-        ClickItem(owner, menu, index);
+        ChooseWithKeys(index);
+        RunLater(kGenerousWaitMs, [menu] { EndMenuIfTracked(menu); });
         return;
     }
     if (attempts <= 0) {
@@ -260,9 +272,12 @@ bool ChooseMenuItem(std::string_view text) {
     if (!toolkit || !menu || !menu->Handle()) return false;
     const int index = ItemIndex(menu->Handle(), text);
     if (index < 0) return false;
+    // A click on a disabled item leaves the menu open and chooses nothing.
+    const auto entry = static_cast<std::size_t>(index);
+    if (entry < menu->Entries().size() && !menu->Entries()[entry].enabled) return true;
     if (menu == toolkit->MenuTracked()) {
-        // Called from inside the menu's loop, which handles the click once this returns.
-        ClickItem(menu->Owner(), menu->Handle(), index);
+        // Called from inside the menu's loop, which handles the keys once this returns.
+        ChooseWithKeys(index);
         return true;
     }
     const std::shared_ptr<win32::PopupMenu> held = toolkit->TakeHeldMenu();

@@ -57,6 +57,8 @@ std::string WindowNamed(HWND handle) {
 }
 
 void HandleWaitingMessages() {
+    // A menu asked for meanwhile waits for the test to choose from it.
+    HoldMenus();
     // Bounded: a window that draws itself again and again would keep the queue from emptying.
     MSG message{};
     for (int handled = 0; handled < 10'000 && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);

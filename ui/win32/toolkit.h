@@ -41,6 +41,8 @@ class Win32Toolkit final : public backend::Toolkit, private MessageTarget {
     void StartMessageBox(const backend::MessageBoxRequest& request, backend::WindowView* owner,
                          std::function<void(int result)> done) override;
     void CloseMessageBoxes() override;
+    // The window `owner` goes: the boxes it owns on threads of their own go with it.
+    void OwnerGoes(HWND owner);
     void SetClipboardText(std::u16string_view text) override;
     std::optional<std::u16string> ClipboardText() override;
     void OpenUrl(std::u16string_view url) override;
@@ -105,6 +107,8 @@ class Win32Toolkit final : public backend::Toolkit, private MessageTarget {
     void ShowBoxHere(const std::shared_ptr<PendingBox>& box);
     void ShowBoxOnItsThread(const std::shared_ptr<PendingBox>& box);
     void BoxClosed(int id, int pressed);
+    // Closes a box that is still to come or on screen, giving the layer 0.
+    void Drop(PendingBox& box);
 
     ComApartment com_;
     RegisteredClasses classes_;

@@ -37,6 +37,7 @@ Win32Window::Win32Window(Win32Toolkit& toolkit, const WindowDescription& descrip
 }
 
 Win32Window::~Win32Window() {
+    if (Handle()) toolkit_.OwnerGoes(Handle());
     EnableOtherWindows();
     controls_.clear();
     // No message of the window's last moments reaches this half-destroyed object.
