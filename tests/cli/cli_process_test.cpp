@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/cli/process_runner.h"
+#include "tests/support/process_runner.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/test_server.h"
 

@@ -1,6 +1,6 @@
 // The inbox beside the described window: the code of a message emphasized and copied on a
 // double-click, the menus of the two lists, and the watch of a number that copies a code
-// arriving later. Against a loopback HTTPS number site, through the test driver.
+// arriving later. Against a loopback number site (e2e/number_sites.h), through the test driver.
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include "app/windows.h"
 #include "state/control_names.h"
 #include "state/window_names.h"
+#include "tests/support/environment.h"
 #include "tests/ui/gui_harness.h"
 #include "ui/lifecycle.h"
 #include "ui/list_operations.h"
@@ -24,9 +25,9 @@ void PrintTo(const Text& text, std::ostream* out) {
 namespace smsdock::e2e {
 
 void UseSites(const std::string& primary, const std::string& secondary) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    ::setenv("SMSDOCK_PRIMARY_SITE", primary.c_str(), 1);
-    ::setenv("SMSDOCK_SECONDARY_SITE", secondary.c_str(), 1);
+    if (!std::getenv("QT_QPA_PLATFORM")) testing::SetEnvironment("QT_QPA_PLATFORM", "offscreen");
+    testing::SetEnvironment("SMSDOCK_PRIMARY_SITE", primary);
+    testing::SetEnvironment("SMSDOCK_SECONDARY_SITE", secondary);
     gui::UseWindowLayer();
 }
 

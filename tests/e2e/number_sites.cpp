@@ -15,7 +15,7 @@ std::unique_ptr<NumberSites> sites;
 class NumberSitesEnvironment : public ::testing::Environment {
   public:
     void SetUp() override {
-        testing::TrustTestCa();
+        if (testing::kServersHaveTls) testing::TrustTestCa();
         sites = std::make_unique<NumberSites>();
         UseSites(sites->primary.Origin(), sites->secondary.Origin());
     }

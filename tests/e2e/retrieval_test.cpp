@@ -1,5 +1,5 @@
 // Listing numbers, retrieving messages and copying, through the main window's own controls and
-// handlers, against two loopback HTTPS number sites.
+// handlers, against two loopback number sites (e2e/number_sites.h).
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,9 @@
 #include "tests/notice/notice_fixture.h"
 
-#include <cstdlib>
-
 #include "demo/pages.h"
 #include "demo/pictures.h"
 #include "state/site_paths.h"
+#include "tests/support/environment.h"
 
 namespace smsdock::testing {
 
@@ -57,22 +56,21 @@ NoticeSites::NoticeSites() {
     listing.numbersPerPage = kNumbersPerPage;
     server_.Set("/dl/1.html", Route::Content(*demo::ListingPage(listing, demo::Platform::Domestic,
                                                                 1, demo::NumberSite::Primary)));
-    setenv("SMSDOCK_NOTICE_SITE", Origin().c_str(), 1);
-    setenv("SMSDOCK_PRIMARY_SITE", Origin().c_str(), 1);
-    setenv("SMSDOCK_ARTICLE_SITE", kArticleOrigin, 1);
+    SetEnvironment("SMSDOCK_NOTICE_SITE", Origin());
+    SetEnvironment("SMSDOCK_PRIMARY_SITE", Origin());
+    SetEnvironment("SMSDOCK_ARTICLE_SITE", kArticleOrigin);
 }
 
 NoticePost NoticeSites::UsualPost() const {
-    NoticePost post;
-    post.version = "1.8";
-    post.download = "http://download.invalid/smsdock.zip";
-    post.notice = "今日公告：号码已更新";
-    post.period = "0";
-    post.picture = NoticePictureUrl();
-    post.link = "http://jump.invalid/page";
-    post.advert = AdvertPictureUrl();
-    post.markerOrigin = Origin();
-    return post;
+    // Made in one piece: assigning "0" to the optional trips a false -Wrestrict in MinGW's GCC 12.
+    return NoticePost{.version = "1.8",
+                      .download = "http://download.invalid/smsdock.zip",
+                      .notice = "今日公告：号码已更新",
+                      .period = "0",
+                      .picture = NoticePictureUrl(),
+                      .link = "http://jump.invalid/page",
+                      .advert = AdvertPictureUrl(),
+                      .markerOrigin = Origin()};
 }
 
 void NoticeSites::Serve(const NoticePost& post) {

@@ -1,6 +1,6 @@
 #include "tests/support/test_certificates.h"
 
-#include <cstdlib>
+#include "tests/support/environment.h"
 
 namespace smsdock::testing {
 
@@ -43,7 +43,7 @@ std::string PrivateKeyFile(ServerCertificate certificate) {
 }
 
 void TrustTestCa() {
-    setenv("SMSDOCK_CA_FILE", TestCaFile().c_str(), 1);
+    SetEnvironment("SMSDOCK_CA_FILE", TestCaFile());
 }
 
 }  // namespace smsdock::testing

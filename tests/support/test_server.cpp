@@ -120,8 +120,13 @@ TestServer::TestServer(Scheme scheme, ServerCertificate certificate)
     : state_(std::make_unique<State>()) {
     state_->tls = scheme == Scheme::kHttps;
     if (state_->tls) {
+#if SMSDOCK_TEST_SERVER_TLS
         state_->server = std::make_unique<httplib::SSLServer>(CertificateFile(certificate).c_str(),
                                                               PrivateKeyFile(certificate).c_str());
+#else
+        (void)certificate;
+        throw std::runtime_error("TestServer: no TLS on this platform (kServersHaveTls)");
+#endif
     } else {
         state_->server = std::make_unique<httplib::Server>();
     }

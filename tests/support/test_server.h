@@ -18,6 +18,15 @@
 
 namespace smsdock::testing {
 
+// Whether these servers speak TLS: on Linux, where cpp-httplib is built with OpenSSL; not on
+// Windows, which has no TLS server library here (SMSDOCK_TEST_SERVER_TLS, set by
+// tests/support/CMakeLists.txt). Certificate checking on Windows is tested against the test peer.
+inline constexpr bool kServersHaveTls = SMSDOCK_TEST_SERVER_TLS;
+
+// The scheme of the loopback stand-ins for sites that are HTTPS on the web (the number sites):
+// HTTPS where the servers have TLS, else plain HTTP, which the site settings accept as well.
+inline constexpr Scheme kSecureSiteScheme = kServersHaveTls ? Scheme::kHttps : Scheme::kHttp;
+
 // What a path answers, for every method.
 struct Route {
     int status = 200;
@@ -53,7 +62,8 @@ struct RecordedRequest {
 
 class TestServer {
   public:
-    // Serves on an ephemeral port of 127.0.0.1 at once; unknown paths answer 404.
+    // Serves on an ephemeral port of 127.0.0.1 at once; unknown paths answer 404. HTTPS
+    // without kServersHaveTls throws.
     explicit TestServer(Scheme scheme = Scheme::kHttp,
                         ServerCertificate certificate = ServerCertificate::kLocalhost);
     ~TestServer();

@@ -26,6 +26,9 @@ namespace {
 
 // ---- Message boxes ----
 
+// What a box's own thread posts when the box has been answered (as in toolkit.cpp).
+constexpr UINT kBoxClosedMessage = WM_APP + 3;
+
 // The ids of a message box's parts, as Windows and Wine give them.
 constexpr int kBoxTextId = 0xFFFF;
 constexpr std::array kBoxIconIds = {0x14, 0x440};
@@ -65,6 +68,11 @@ HWND OpenBox() {
            GetTickCount64() < end) {
         MSG sent{};
         PeekMessageW(&sent, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+        // A box answered a moment ago still counts until its thread's report, a posted message,
+        // is handled: let the reports through, or this would wait for a box that has gone.
+        MSG report{};
+        while (PeekMessageW(&report, nullptr, kBoxClosedMessage, kBoxClosedMessage, PM_REMOVE))
+            DispatchMessageW(&report);
         Sleep(5);
         boxes = OpenBoxes();
     }
