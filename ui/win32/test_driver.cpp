@@ -57,6 +57,7 @@ constexpr UINT_PTR kTimerId = 1;
 struct TimerTarget {
     std::function<void()> action;
     bool once = false;
+    bool running = false;
 };
 
 LRESULT CALLBACK TimerProc(HWND window, UINT message, WPARAM w, LPARAM l) {
@@ -64,7 +65,12 @@ LRESULT CALLBACK TimerProc(HWND window, UINT message, WPARAM w, LPARAM l) {
     auto* target = reinterpret_cast<TimerTarget*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (!target) return 0;
     if (!target->once) {
+        // Not again from a loop the action runs itself (a gesture handles messages until the
+        // window thread is done with it): each tick would nest another without end.
+        if (target->running) return 0;
+        target->running = true;
         target->action();
+        target->running = false;
         return 0;
     }
     // A single shot: the window and its action go before the action runs, which may wait.
@@ -222,7 +228,8 @@ int EventLoopLevel() {
 }
 
 void RunLater(int milliseconds, std::function<void()> action) {
-    auto target = std::make_unique<TimerTarget>(TimerTarget{std::move(action), true});
+    auto target =
+        std::make_unique<TimerTarget>(TimerTarget{.action = std::move(action), .once = true});
     HWND window = MakeTimerWindow(target.get());
     if (!window) return;
     (void)target.release();  // the window's now; its tick frees it
