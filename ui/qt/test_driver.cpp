@@ -241,14 +241,6 @@ void RepeatingAction::Start() {
     state_->timer.start();
 }
 
-std::set<Colour> Picture::ColoursIn(const Rect& area) const {
-    std::set<Colour> colours;
-    for (int y = std::max(area.top, 0); y < std::min(area.Bottom(), height); ++y)
-        for (int x = std::max(area.left, 0); x < std::min(area.Right(), width); ++x)
-            colours.insert(At(x, y));
-    return colours;
-}
-
 // ---- Windows --------------------------------------------------------------------------------
 
 bool WindowOpen(std::string_view window) {

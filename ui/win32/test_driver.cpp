@@ -172,17 +172,6 @@ HWND ListHandle(std::string_view window, std::string_view list) {
     return view->Handle();
 }
 
-// The text of a button or group box as it reads: "&&" shows one "&", a single "&" marks the
-// shortcut and is not shown.
-std::wstring Shown(std::wstring_view caption) {
-    std::wstring shown;
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == L'&' && i + 1 < caption.size()) ++i;
-        shown += caption[i];
-    }
-    return shown;
-}
-
 // A label's lines joined with "\n".
 std::wstring Lines(std::wstring text) {
     std::replace(text.begin(), text.end(), L'\u2028', L'\n');
@@ -261,14 +250,6 @@ void RepeatingAction::Stop() {
 void RepeatingAction::Start() {
     if (state_->window)
         SetTimer(state_->window.get(), kTimerId, static_cast<UINT>(state_->interval), nullptr);
-}
-
-std::set<Colour> Picture::ColoursIn(const Rect& area) const {
-    std::set<Colour> colours;
-    for (int y = std::max(area.top, 0); y < std::min(area.Bottom(), height); ++y)
-        for (int x = std::max(area.left, 0); x < std::min(area.Right(), width); ++x)
-            colours.insert(At(x, y));
-    return colours;
 }
 
 // ---- Windows --------------------------------------------------------------------------------

@@ -79,16 +79,6 @@ HWND OpenBox() {
     return boxes.empty() ? nullptr : boxes.front();
 }
 
-// A button's caption as it reads: "&&" shows one "&", a single "&" marks the shortcut.
-std::wstring Shown(std::wstring_view caption) {
-    std::wstring shown;
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == L'&' && i + 1 < caption.size()) ++i;
-        shown += caption[i];
-    }
-    return shown;
-}
-
 int IconOf(HWND box) {
     const std::pair<const wchar_t*, int> icons[] = {{IDI_HAND, kMbIconError},
                                                     {IDI_QUESTION, kMbIconQuestion},

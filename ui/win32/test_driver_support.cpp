@@ -116,4 +116,13 @@ int Unscaled(int pixels, HWND window) {
     return MulDiv(pixels, USER_DEFAULT_SCREEN_DPI, static_cast<int>(GetDpiForWindow(window)));
 }
 
+std::wstring Shown(std::wstring_view caption) {
+    std::wstring shown;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == L'&' && i + 1 < caption.size()) ++i;
+        shown += caption[i];
+    }
+    return shown;
+}
+
 }  // namespace smsdock::driver::support

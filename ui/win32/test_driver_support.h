@@ -47,6 +47,9 @@ std::string Utf8(std::wstring_view text);
 std::wstring Wide(std::string_view utf8);
 // A window's text, as WM_GETTEXT gives it (across threads too).
 std::wstring WindowText(HWND window);
+// A button's or group box's caption as it reads: "&&" shows one "&", a single "&" marks the
+// shortcut and is not shown.
+std::wstring Shown(std::wstring_view caption);
 
 // A point in a control's own pixels, from the top left corner of its window (its border
 // included), on the screen.
